@@ -1,0 +1,38 @@
+// Building controls from tables: one line per control with its kind, name,
+// parent, bounds, colours, font and caption.
+#pragma once
+
+#include <string>
+
+#include "platform/Form.h"
+
+// Fonts the screens use.
+extern const char* const Font_Gothic;   // "ＭＳ ゴシック", fixed pitch
+extern const char* const Font_PGothic;  // "ＭＳ Ｐゴシック", proportional
+extern const char* const Font_Mincho;   // "ＭＳ 明朝"
+
+struct TControlSpec {
+    TControlKind Kind;
+    const char* Name;
+    const char* Parent;  // nullptr or "" for the window
+    int Left, Top, Width, Height;
+    const char* Caption = "";
+    TColor Color = clNone;      // labels: clNone is transparent; others keep their default
+    TColor FontColor = clBlack;
+    int FontHeight = -12;
+    const char* FontName = nullptr;  // nullptr: the window's font
+    TAlignment Alignment = TAlignment::taLeftJustify;
+};
+
+TControl* Ui_Build(TForm& form, const TControlSpec& spec);
+template <size_t N>
+void Ui_BuildAll(TForm& form, const TControlSpec (&specs)[N]) {
+    for (const auto& s : specs) Ui_Build(form, s);
+}
+// "Edit_DenpSyousai_" + row as two digits ("01" ... "20").
+std::string Ui_RowName(const char* prefix, int row);
+// A frame shape under a label that acts as a button (the menu, the bar,
+// the page labels): shape first, then the centred white label on it.
+void Ui_BuildButton(TForm& form, const char* parent, const char* shapeName, const char* labelName,
+                    int left, int top, int width, int height, int labelWidth, int labelHeight,
+                    const char* caption, TColor color, int fontHeight = -15);

@@ -1,0 +1,259 @@
+// The value cells of the grid: a priced line typed from the keyboard, the
+// commit forms of numbers and rates, the one commit of Return, the moves
+// past special lines, the "100" of the rate cells, and the lines that are
+// not item lines taking nothing.
+#include "tests/editor/EditorFixture.h"
+
+#include "app/Build.h"
+#include "document/Display.h"
+#include "store/Tanni.h"
+
+namespace {
+
+using ValueCellsTest = EditorTest;
+
+std::string Cell(const char* prefix, int row) { return Ui_RowName(prefix, row); }
+
+TEST_F(ValueCellsTest, APricedLineTypedWithReturnThroughEveryCell) {
+    SetKinds(1, "1");
+    SetLineField(1, 1, "消費税");
+    ShowFrom(0);
+
+    Click(Syousai(1));
+    Type("配線工事");
+    Key(vk::Return);
+    EXPECT_EQ(Focused(), Suuryou(1));
+    EXPECT_EQ(Denpyou_CommandMode, 2);
+    Type("2.50");
+    Key(vk::Return);
+    EXPECT_EQ(Focused(), "Edit_DenpTanni_01");
+    EXPECT_FALSE(Session.Control("Panel_Tanni")->Visible());  // no units yet
+    Type("式");
+    Key(vk::Return);
+    EXPECT_EQ(Focused(), "Edit_DenpTanka_01");
+    Type("1000");
+    Key(vk::Return);
+    EXPECT_EQ(Focused(), "Edit_DenpTankaRitu_01");
+    EXPECT_EQ(Text("Edit_DenpTankaRitu_01"), "100");
+    Key(vk::Return);
+    EXPECT_EQ(Focused(), "Edit_DenpSiire_01");
+    Type("600");
+    Key(vk::Return);
+    EXPECT_EQ(Focused(), "Edit_DenpSiireRitu_01");
+    EXPECT_EQ(Text("Edit_DenpSiireRitu_01"), "");  // the list-price rate is set
+    Key(vk::Return);
+    EXPECT_EQ(Focused(), "Edit_DenpJitubaiTanka_01");
+    EXPECT_EQ(Text("Edit_DenpJitubaiTanka_01"), "1000");  // the reference price came in
+    Type("950");
+    Key(vk::Return);
+    EXPECT_EQ(Focused(), Syousai(2));
+
+    const std::string expected[] = {" ",         Padded("配線工事", 50), "     1000", "100", "  2.50", "式    ",
+                                    "      600", "   ",                  "      950", "      2375", "外税"};
+    for (int j = 0; j < 11; ++j) EXPECT_EQ(LineField(0, j), expected[j]) << "field " << j;
+    EXPECT_EQ(Text("Label_DenpSyoukei_01"), "      2375");
+    EXPECT_EQ(LineField(1, 9), "       119");  // the tax line: 5 % (no rate set) of 2375, half up
+    EXPECT_EQ(Field(2218), "      2494");
+    EXPECT_EQ(Text("Edit_DenpTanni_01"), "式    ");
+    EXPECT_EQ(std::string(Tanni_List[0]), "式    ");
+}
+
+TEST_F(ValueCellsTest, CommitFormsOfQuantitiesAndRates) {
+    const struct {
+        const char* Prefix;
+        int Field;
+        const char* Typed;
+        const char* Stored;
+    } cases[] = {
+        {"Edit_DenpSuuryou_", 4, "2.50", "  2.50"}, {"Edit_DenpSuuryou_", 4, "-3", "    -3"},
+        {"Edit_DenpSuuryou_", 4, " 12", "    12"},  {"Edit_DenpSuuryou_", 4, "3a", "    3a"},
+        {"Edit_DenpSuuryou_", 4, "0", "      "},    {"Edit_DenpSuuryou_", 4, "abc", "      "},
+        {"Edit_DenpSuuryou_", 4, "", "      "},     {"Edit_DenpTankaRitu_", 3, "05", " 05"},
+        {"Edit_DenpTankaRitu_", 3, "1.5", "1.5"},   {"Edit_DenpSiireRitu_", 7, "0.5", "   "},
+        {"Edit_DenpTanka_", 2, "12abc", "    12abc"},
+    };
+    for (int leaveByReturn = 0; leaveByReturn < 2; ++leaveByReturn)
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const auto& c = cases[i];
+            SCOPED_TRACE(std::string(c.Prefix) + " \"" + c.Typed + "\"" + (leaveByReturn ? " Return" : " click"));
+            const int row = static_cast<int>(i) + 1;
+            SetLineField(row - 1, c.Field, "9", true);
+            SetLineField(row - 1, 2, "");
+            ShowFrom(0);
+            Click(Cell(c.Prefix, row));
+            Edit(Cell(c.Prefix, row))->SetText("");
+            Type(c.Typed);
+            if (leaveByReturn) Key(vk::Return);
+            else Click("Edit_DenpPlace");
+            EXPECT_EQ(LineField(row - 1, c.Field), c.Stored);
+            EXPECT_EQ(Text(Cell(c.Prefix, row)), c.Stored);
+        }
+}
+
+TEST_F(ValueCellsTest, ReturnCommitsOnceAndTheNextRowGetsTheFocus) {
+    Click(Suuryou(3));
+    Type("4");
+    Key(vk::Return);
+    EXPECT_EQ(LineField(2, 4), "     4");
+    // The quantity cell's focus-out stored nothing more over a changed field.
+    SetLineField(2, 4, "7", true);
+    Click("Edit_DenpPlace");
+    EXPECT_EQ(LineField(2, 4), "     7");
+
+    // Home from the actual price goes back to the purchase rate, Return on
+    // to the next row's description.
+    Click("Edit_DenpJitubaiTanka_03");
+    Key(vk::Home);
+    EXPECT_EQ(Focused(), "Edit_DenpSiireRitu_03");
+    Click("Edit_DenpJitubaiTanka_03");
+    Key(vk::Return);
+    EXPECT_EQ(Focused(), Syousai(4));
+
+    // The last cell of the document: with no customer nothing is stored, the
+    // focus stays, and what is typed afterwards waits for another Return.
+    ShowFrom(180);
+    Click("Edit_DenpJitubaiTanka_20");
+    Type("7");
+    Key(vk::Return);
+    EXPECT_EQ(Focused(), "Edit_DenpJitubaiTanka_20");
+    EXPECT_EQ(LineField(199, 8), "        7");
+    Type("8");
+    Click("Edit_DenpPlace");
+    EXPECT_EQ(LineField(199, 8), "        7");
+
+    // Return in the last row below the end moves the window on by one line.
+    ShowFrom(170);
+    Click("Edit_DenpJitubaiTanka_20");
+    Key(vk::Return);
+    EXPECT_EQ(Denpyou_TopLine, 171);
+    EXPECT_EQ(Focused(), Syousai(20));
+}
+
+TEST_F(ValueCellsTest, UpAndDownPassSpecialLines) {
+    const struct {
+        const char* Name;
+        int Top;
+        const char* Kinds;  // lines 0 ...
+        const char* From;
+        Word Key;
+        const char* To;
+        int TopAfter, RowAfter;
+    } cases[] = {
+        {"one below", 0, "     3 ", "Edit_DenpSuuryou_05", vk::Down, "Edit_DenpSuuryou_07", 0, 6},
+        {"two below", 0, "     36 ", "Edit_DenpSuuryou_05", vk::Down, "Edit_DenpSuuryou_08", 0, 7},
+        {"one above", 0, "   3  ", "Edit_DenpTanka_05", vk::Up, "Edit_DenpTanka_03", 0, 2},
+        {"none above", 0, "1 ", "Edit_DenpSiire_02", vk::Up, "Edit_DenpSiire_02", 0, 1},
+        {"above the window", 1, " 1", "Edit_DenpSuuryou_02", vk::Up, "Edit_DenpSuuryou_01", 0, 0},
+        {"first row scrolls", 5, "   34 ", "Edit_DenpTankaRitu_01", vk::Up, "Edit_DenpTankaRitu_01", 2, 0},
+        {"first row at the top", 0, "", "Edit_DenpSuuryou_01", vk::Up, "Edit_DenpSuuryou_01", 0, 0},
+        {"last row scrolls", 10, "                              3", "Edit_DenpJitubaiTanka_20", vk::Down,
+         "Edit_DenpJitubaiTanka_20", 12, 19},
+        {"last row at the end", 180, "", "Edit_DenpSuuryou_20", vk::Down, "Edit_DenpSuuryou_20", 180, 19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (int line = 0; line < 200; ++line) SetKinds(line, " ");
+        SetKinds(0, c.Kinds);
+        for (int line = 0; line < 200; ++line)
+            SetLineField(line, 4, LineField(line, 0) != " " ? "9" : "", true);
+        ShowFrom(c.Top);
+        Focus("Edit_DenpKokyakuName_1");
+        Click(c.From);
+        Key(c.Key);
+        EXPECT_EQ(Focused(), c.To);
+        EXPECT_EQ(Denpyou_TopLine, c.TopAfter);
+        EXPECT_EQ(Denpyou_CurRow, c.RowAfter);
+        for (int line = 0; line < 200; ++line)
+            if (LineField(line, 0) != " ") {
+                EXPECT_EQ(LineField(line, 4), "     9") << "line " << line;
+            }
+    }
+}
+
+TEST_F(ValueCellsTest, RateCellsProposeAHundredOnlyForAPriceWithoutRates) {
+    const struct {
+        const char* Cell;
+        int PriceField;
+        const char* Price;
+        const char* OtherRate;  // typed into the row's other rate cell
+        const char* Shown;
+    } cases[] = {
+        {"Edit_DenpTankaRitu_", 2, "1000", "", "100"},  {"Edit_DenpSiireRitu_", 6, "600", "", "100"},
+        {"Edit_DenpTankaRitu_", 2, "", "", ""},         {"Edit_DenpTankaRitu_", 2, "1000", "50", ""},
+        {"Edit_DenpSiireRitu_", 6, "600", "abc", "100"}, {"Edit_DenpTankaRitu_", 2, "0.00", "", ""},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(std::string(c.Cell) + c.Price + "/" + c.OtherRate);
+        const int row = static_cast<int>(i) + 1;
+        SetLineField(row - 1, c.PriceField, c.Price, true);
+        ShowFrom(0);
+        const std::string other = Cell(c.PriceField == 2 ? "Edit_DenpSiireRitu_" : "Edit_DenpTankaRitu_", row);
+        Edit(other)->SetText(c.OtherRate);
+        Click(Cell(c.Cell, row));
+        EXPECT_EQ(Text(Cell(c.Cell, row)), c.Shown);
+    }
+    // Shown only: it reaches the line when the cell is committed.
+    EXPECT_EQ(LineField(0, 3), "   ");
+    Click("Edit_DenpTankaRitu_01");
+    Click("Edit_DenpPlace");
+    EXPECT_EQ(LineField(0, 3), "100");
+}
+
+TEST_F(ValueCellsTest, ACellOnALineThatIsNoItemLineTakesNothing) {
+    // Down in the last row brings a grand-total line under the cell (the
+    // search passes tax, subtotal and total lines only). Neither Return nor
+    // leaving the cell stores into it; Return still moves on, and the next
+    // cell, refusing the line, gives the focus back.
+    SetKinds(20, "6");
+    SetLineField(20, 9, "900", true);
+    for (const char* cell : {"Edit_DenpSuuryou_20", "Edit_DenpTanni_20", "Edit_DenpTanka_20"})
+        for (int byReturn = 0; byReturn < 2; ++byReturn) {
+            SCOPED_TRACE(std::string(cell) + (byReturn ? " Return" : " click"));
+            ShowFrom(0);
+            Click(cell);
+            Key(vk::Down);
+            EXPECT_EQ(Focused(), cell);
+            EXPECT_EQ(Denpyou_TopLine, 1);
+            const std::string total = Field(2218);
+            Type("5");
+            if (byReturn) {
+                Key(vk::Return);
+                EXPECT_EQ(Focused(), cell);
+            }
+            Click("Edit_DenpPlace");
+            for (int j : {2, 4, 5, 9}) EXPECT_EQ(LineField(20, j), j == 9 ? "       900" : std::string(Denpyou_LineWidth[j], ' '));
+            EXPECT_EQ(Field(2218), total);
+            EXPECT_EQ(Tanni_Count, 0);
+        }
+}
+
+TEST_F(ValueCellsTest, AnActualPriceLongerThanItsFieldDropsItsFractionOrStaysAsItWas) {
+    const struct {
+        const char* Shown;
+        const char* Stored;
+    } cases[] = {
+        {"12345678.9", " 12345678"},
+        {"-1234567.5", " -1234567"},
+        {"123456789.5", "123456789"},
+        {"-123456789.5", "      950"},  // cannot fit: the line keeps its price
+        {"1234567890", "      950"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        SetLineField(0, 2, "1000", true);
+        SetLineField(0, 3, "100", true);
+        SetLineField(0, 8, "950", true);
+        SetLineField(0, 9, "950", true);
+        ShowFrom(0);
+        Click("Edit_DenpJitubaiTanka_01");
+        Edit("Edit_DenpJitubaiTanka_01")->SetText(c.Shown);
+        Key(vk::Return);
+        EXPECT_EQ(LineField(0, 8), c.Stored);
+        if (std::string(c.Stored) == "      950") {
+            EXPECT_EQ(LineField(0, 9), "       950");
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// Start-up over what an interrupted or odd run left in Data: a half-written
+// record with its journal, scratch files of rewrites that never finished,
+// and paths that hold something other than a regular file.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/File.h"
+#include "store/Denpyou.h"
+#include "store/Hinsyu.h"
+#include "store/Jisya.h"
+#include "store/Journal.h"
+#include "store/Kokyaku.h"
+#include "store/Syouhin.h"
+#include "store/Tanni.h"
+#include "tests/app/ShellFixture.h"
+
+namespace {
+
+std::string Document(int no, const char* customer) {
+    std::string number = std::to_string(no);
+    number.insert(0, 10 - number.size(), ' ');
+    return Record(23000, {{0, "1"}, {1, number}, {11, customer}});
+}
+
+class StartupRecovery : public ShellTest {};
+
+// The process was killed while it rewrote document 2: its journal is on
+// disk and the record holds the first part of the new bytes.
+TEST_F(StartupRecovery, StartUpRollsBackARecordLeftHalfWritten) {
+    const std::string stored = Document(1, "A社") + Document(2, "B社");
+    ASSERT_TRUE(Session.WriteFile("Data\\Denpyou.620", stored));
+    Platform_SetProgramDir(Session.Folder());
+    const int fd = File_OpenReadWrite("Data\\Denpyou.620");
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(Journal_Keep("Data\\Denpyou.620", fd, 23000, 23000));
+    File_Close(fd);
+    std::string torn = stored;
+    torn.replace(23000, 300, Document(2, "C社").substr(0, 300));
+    ASSERT_TRUE(Session.WriteFile("Data\\Denpyou.620", torn));
+
+    Start();
+    EXPECT_EQ(Session.ReadFile("Data\\Denpyou.620"), stored);
+    EXPECT_FALSE(Session.FileExists("Data\\Denpyou.620.jnl"));
+    EXPECT_EQ(Caption("Label_DenpyouDs"), "2");
+}
+
+// Scratch files of rewrites that never finished go; the copy of the last
+// purge, data files and files the program does not make stay, as does a
+// scratch name that is no regular file.
+TEST_F(StartupRecovery, StartUpRemovesTheScratchFilesOfUnfinishedRewrites) {
+    for (const char* leftover : {"Data\\Kokyaku.620.new", "Data\\Denpyou.620.new", "Data\\Denpyou.del.new"})
+        ASSERT_TRUE(Session.WriteFile(leftover, "partial"));
+    for (const char* kept : {"Data\\Denpyou.del", "Data\\Memo.new", "Data\\Hinsyu.620.new\\x"})
+        ASSERT_TRUE(Session.WriteFile(kept, "kept"));
+    Start();
+    for (const char* leftover : {"Data\\Kokyaku.620.new", "Data\\Denpyou.620.new", "Data\\Denpyou.del.new"})
+        EXPECT_FALSE(Session.FileExists(leftover)) << leftover;
+    for (const char* kept : {"Data\\Denpyou.del", "Data\\Memo.new", "Data\\Hinsyu.620.new\\x"})
+        EXPECT_EQ(Session.ReadFile(kept), "kept") << kept;
+}
+
+// A FIFO at every data path: start-up and exit go through without waiting
+// on one, and none of them is created over.
+TEST(DataPaths, AFifoIsNeitherWaitedOnNorCreatedOver) {
+    THeadlessSession session;
+    const char* const names[] = {"Denpyou.620", "Kokyaku.620",  "Hinsyu.620",      "Syouhin.620",
+                                 "Tanni.620",   "Jisya.620",    "BackupFolder.500"};
+    for (const char* name : names) ASSERT_EQ(mkfifo((session.Folder() + "Data/" + name).c_str(), 0600), 0);
+    alarm(30);  // a start that waits on a FIFO ends the test here
+    ASSERT_TRUE(session.Start());
+    EXPECT_EQ(Denpyou_Count, 0);
+    EXPECT_EQ(Kokyaku_Count, 0);
+    EXPECT_EQ(Syouhin_Count, 0);
+    EXPECT_EQ(Jisya_Count, 0);
+    EXPECT_EQ(Tanni_Count, 0);
+    EXPECT_EQ(session.TextOf("Label_DenpyouDs"), "0");
+    session.Click("Label_Job_10");
+    EXPECT_TRUE(session.Exited());
+    alarm(0);
+    for (const char* name : names) {
+        struct stat st;
+        ASSERT_EQ(lstat((session.Folder() + "Data/" + name).c_str(), &st), 0) << name;
+        EXPECT_TRUE(S_ISFIFO(st.st_mode)) << name;
+    }
+}
+
+}  // namespace

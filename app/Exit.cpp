@@ -1,6 +1,9 @@
 #include "app/Exit.h"
 
-#include "app/Folders.h"  // the editor's Denpyou_BeingTyped (app/ names each folder in that list alone)
+#include <string>
+#include <utility>
+
+#include "app/Folders.h"  // the editor's Denpyou_BeingTyped and Job_Denpyou (app/ names each folder in that list alone)
 #include "app/Syori_01.h"
 #include "platform/Application.h"
 #include "ui/Build.h"
@@ -21,12 +24,21 @@ constexpr TColor Exit_PanelColor = 14803455;  // light pink
 // The control that had the focus when the question was shown: where "いいえ"
 // goes back to when the focus code names no control that can take it.
 TControl* Exit_ReturnTo = nullptr;
-// The caret and selection of that control when it is an edit: the
-// question's focus-out and the focus-in back (which selects the whole text)
-// would leave the text typed so far selected, for the next key to replace.
-struct {
+// On the editor, the text, caret and selection of that control when it is
+// an edit: the question broke into the document being typed, and typing
+// goes on where it stood, rather than replacing the text (the focus-in back
+// selects the whole of it). Only over the text it was in: a commit that
+// rewrote it as the question took the focus (an era year made "31", padded
+// to its width) leaves no place for that caret, and the whole text is
+// selected, so that the next key goes in. Every other screen gets its focus
+// back as from any code, its whole text selected: a master cell's text may
+// fill its width, with no room after it for a key.
+struct TExitSel {
+    bool Kept = false;
+    std::string Text;
     int Start = 0, Length = 0;
-} Exit_ReturnSel;
+};
+TExitSel Exit_ReturnSel;
 
 void Exit_HideQuestion() {
     if (TPanel* p = Ui_Panel("Panel_ExitChoose")) p->Hide();
@@ -43,8 +55,10 @@ void Exit_GoBack() {
     Exit_ReturnTo = nullptr;
     if (!Form_Syori_01 || !back) return;
     if (!Form_Syori_01->ActiveControl() && back->CanFocus()) back->SetFocus();
-    if (auto* edit = dynamic_cast<TEdit*>(back); edit && Form_Syori_01->ActiveControl() == edit)
-        edit->SetSel(Exit_ReturnSel.Start, Exit_ReturnSel.Length);
+    const TExitSel sel = std::exchange(Exit_ReturnSel, {});
+    if (auto* edit = dynamic_cast<TEdit*>(back);
+        sel.Kept && edit && Form_Syori_01->ActiveControl() == edit && edit->Text() == sel.Text)
+        edit->SetSel(sel.Start, sel.Length);
 }
 
 const TScreen Exit_Screen{
@@ -118,7 +132,9 @@ void App_Exit() {
     if (!panel || !edit) return;
     if (!panel->Visible()) {
         Exit_ReturnTo = Form_Syori_01->ActiveControl();
-        if (const auto* e = dynamic_cast<const TEdit*>(Exit_ReturnTo)) Exit_ReturnSel = {e->SelStart(), e->SelLength()};
+        Exit_ReturnSel = {};
+        if (const auto* e = dynamic_cast<const TEdit*>(Exit_ReturnTo); e && Job_Current == Job_Denpyou)
+            Exit_ReturnSel = {true, e->Text(), e->SelStart(), e->SelLength()};
         panel->SetBounds(308, 308, panel->Width, panel->Height);
         panel->Show();
     }

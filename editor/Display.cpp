@@ -107,6 +107,7 @@ void Denpyou_ShowHeader() {
     if (makeYear != 0) {
         Denpyou_EraText(makeYear, Num_ReadInt(Denpyou_Field[DenpyouField_MakeMonth]), era);
     } else {
+        Today_Refresh();  // the day it is begun on, the program left open past midnight
         std::memcpy(era, Today_WarekiText, 3);
         Num_WriteInt(Denpyou_Field[DenpyouField_MakeMonth], 2, Today_Month);
         Num_WriteInt(Denpyou_Field[DenpyouField_MakeDay], 2, Today_Day);

@@ -23,13 +23,24 @@ void Denpyou_JoinRecord() { Record_Join(Denpyou_File); }
 void Denpyou_ReadRecord(int n) { Record_Read(Denpyou_File, n); }
 bool Denpyou_WriteRecord(int n) { return Record_Write(Denpyou_File, n); }
 
+namespace {
+int Seiri_SetIn = 0;  // today's year when Seiri_Year was last set
+}  // namespace
+
 void Seiri_SetYear() {
+    Today_Refresh();
     // The threshold is always 40 years: the setting is overwritten in memory
     // and the exit stores it.
     char keep[8];
     std::snprintf(keep, sizeof keep, "%d", Denpyou_KeepYears);
     Str_Pad(keep, Jisya_Field[JisyaField_Hozon], Jisya_FieldWidth[JisyaField_Hozon], 1);
     Seiri_Year = Today_Year - Str_ToInt(Jisya_Field[JisyaField_Hozon]);
+    Seiri_SetIn = Today_Year;
+}
+
+void Seiri_FollowToday() {
+    Today_Refresh();
+    if (Today_Year != Seiri_SetIn) Seiri_SetYear();
 }
 
 void Denpyou_Open() {

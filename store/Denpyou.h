@@ -79,8 +79,13 @@ extern TSeiriMode Seiri_Mode;
 constexpr int Denpyou_KeepYears = 40;    // the tidy-up threshold, whatever the settings say
 constexpr int Denpyou_SeiriCount = 30000;
 // JisyaField_Hozon (keep-years) := 40 in memory; Seiri_Year := this year
-// - 40.
+// - 40, today's date read again first when the day has changed
+// (Today_Refresh).
 void Seiri_SetYear();
+// Seiri_SetYear again when today's date, read again, lies in another year
+// than the one the threshold was set in (a program left open over the new
+// year); else Seiri_Year stays as it is.
+void Seiri_FollowToday();
 
 void Denpyou_ClearRecord();
 void Denpyou_SplitRecord();

@@ -13,6 +13,9 @@ char Today_WarekiText[3] = {};
 
 namespace {
 
+// The clock's calendar day when today's date was last read.
+TDateTime Today_ReadOn;
+
 // "%<width>d" of value, held at the limits that width characters can show.
 template <int Size>
 void WriteNumber(char (&text)[Size], int value) {
@@ -34,6 +37,7 @@ int Wareki_Year(int year, int month) {
 }
 
 void Today_SetDate(const TDateTime& now) {
+    Today_ReadOn = {.Year = now.Year, .Month = now.Month, .Day = now.Day};
     Today_Year = now.Year;
     Today_Month = now.Month;
     Today_Day = now.Day;
@@ -42,4 +46,12 @@ void Today_SetDate(const TDateTime& now) {
     WriteNumber(Today_DayText, Today_Day);
     Today_Wareki = Wareki_Year(Today_Year, Today_Month);
     WriteNumber(Today_WarekiText, Today_Wareki);
+}
+
+bool Today_Refresh() {
+    if (Today_ReadOn.Year == 0) return false;  // not read yet: the start-up reads it first
+    const TDateTime now = Now();
+    if (now.Year == Today_ReadOn.Year && now.Month == Today_ReadOn.Month && now.Day == Today_ReadOn.Day) return false;
+    Today_SetDate(now);
+    return true;
 }

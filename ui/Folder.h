@@ -1,9 +1,10 @@
 // The folder record: what the window needs of each folder with controls, in
 // one constant of the folder's own. The window (app/) lists the records once
-// (app/Folders.h) and walks the list: it creates every folder's panels, then
-// every folder's controls, registers their screens, puts their focus codes
-// together, starts them in order at start-up, and runs their saves and sorts
-// at exit. A new folder is two lines there (its Folder.h included, its
+// (app/Folders.h) and walks the list: it registers their screens' records
+// first (the job menu is built from them), creates every folder's panels,
+// then every folder's controls, puts their focus codes together (at compile
+// time), starts them in order at start-up, and runs their saves and sorts at
+// exit. A new folder is two lines there (its Folder.h included, its
 // record in the list); a new screen in a folder that has a record already
 // needs none, but one with inputs (a key catcher counts) raises
 // Focus_CodeCount in app/FocusTable.h by the codes it adds
@@ -103,8 +104,10 @@ void Folder_SetList(std::span<const TFolder* const> folders);
 // each hidden at its place and owned by its folder ("app" for the window's
 // own).
 void Folder_CreatePanels(TForm& form, std::span<const TPanelPlace> own);
-// Every folder's controls, then every folder's records.
+// Every folder's controls (its CreateControls), in the order of the list.
 void Folder_CreateControls(TForm& form);
+// Every folder's records (its Register), in the order of the list: before
+// any control is built, since the job menu is made from them.
 void Folder_RegisterAll();
 // Every panel laid at its place and shown or hidden as the start-up leaves it.
 void Folder_LayoutPanels(TForm& form, std::span<const TPanelPlace> own);

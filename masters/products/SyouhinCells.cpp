@@ -10,6 +10,7 @@
 #include "masters/products/SyouhinCommands.h"
 #include "masters/products/SyouhinHinsyu.h"
 #include "masters/products/SyouhinScreen.h"
+#include "masters/products/SyouhinZei.h"
 #include "masters/units/TanniChoose.h"
 #include "platform/Controls.h"
 #include "store/Tanni.h"
@@ -132,6 +133,13 @@ void Syouhin_CellReload(const TEditCell& cell) {
     Syouhin_ClearRecord();
     if (n <= Syouhin_Count) Syouhin_ReadRecord(n);
     Syouhin_SplitRecord();
+}
+
+// A tax-class cell holds what the page or the label's click put there; one
+// that holds no class (a file's damaged field) stores nothing, so that a
+// product never gets a class that no document can tax by.
+bool Syouhin_CellCheck(const TEditCell& cell, const std::string&, std::string& text) {
+    return cell.Index != SyouhinColumn_Zei || Syouhin_ZeiIsClass(text);
 }
 
 // A unit committed joins the unit list; a tax class committed shows in the

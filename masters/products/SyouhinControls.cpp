@@ -93,6 +93,10 @@ void BuildRow(TForm& form, int r) {
                                               Cell_Ground, clBlack, Font_Height, Font_Mincho});
         edit->MaxLength = cell.Width;
         edit->ImeMode = Cell_Ime[c];
+        // The tax class is set by the label's click alone: the cell, which
+        // Return from the base price reaches unseen, takes no typed text
+        // (a price typed on would become the product's class).
+        edit->ReadOnly = zei;
     }
     Frame(form, Ui_RowName("Shape_Syouhin_Hinsyu_", no), Categories.Left, top, Categories.Width, Cell_Ground);
     Label(form, Ui_RowName("Label_Syouhin_Cyoufuku_", no), Categories.Left + 3, top + 2, 15, "", Cell_Ground,

@@ -58,6 +58,7 @@ bool Syouhin_CellKey(const TEditCell& cell, Word key);
 void Syouhin_CellMove(const TEditCell& cell, Word key);
 bool Syouhin_CellWrite(const TEditCell& cell, const char* text);
 void Syouhin_CellReload(const TEditCell& cell);
+bool Syouhin_CellCheck(const TEditCell& cell, const std::string& typed, std::string& text);
 void Syouhin_CellCommitted(const TEditCell& cell, const char* text);
 void Syouhin_CellLeft(const TEditCell& cell);
 
@@ -96,6 +97,7 @@ inline constexpr TEditTable Syouhin_Table{
     .Entered = Syouhin_CellEntered,
     .Key = Syouhin_CellKey,
     .Move = Syouhin_CellMove,
+    .Check = Syouhin_CellCheck,
     .Committed = Syouhin_CellCommitted,
     .Left = Syouhin_CellLeft,
 };

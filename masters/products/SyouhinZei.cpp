@@ -13,13 +13,15 @@ namespace {
 
 constexpr int Width = Syouhin_FieldWidth[SyouhinField_Zei];
 
+// The four classes in the order of the cycle.
+constexpr const char* Zei_Cycle[] = {"外税", "内税", "なし", "    "};
+
 // The class after the one shown: anything but the three classes is
 // followed by "外税".
 const char* NextClass(const std::string& shown) {
-    static const char* const cycle[] = {"外税", "内税", "なし", "    "};
     for (int i = 0; i < 3; ++i)
-        if (shown == cycle[i]) return cycle[i + 1];
-    return cycle[0];
+        if (shown == Zei_Cycle[i]) return Zei_Cycle[i + 1];
+    return Zei_Cycle[0];
 }
 
 }  // namespace
@@ -39,4 +41,10 @@ void Syouhin_ZeiClick(int row) {
     cell->SetText(next);
     if (TLabel* label = Ui_Label(Ui_RowName("Label_Syouhin_Zei_", row + 1).c_str())) label->SetCaption(next);
     // Stored by the cell's commit, when it is left or on Return.
+}
+
+bool Syouhin_ZeiIsClass(const std::string& text) {
+    for (const char* c : Zei_Cycle)
+        if (text == c) return true;
+    return false;
 }

@@ -29,8 +29,9 @@ void ShowPage(TListPageForm form) {
 }  // namespace
 
 void DenpyouList_Enter() {
-    // The editor's own document: the list never reads into its buffers, so
-    // this is the customer of the document being edited.
+    // The editor's own document: only opening a row reads into its buffers
+    // (DenpyouList_OpenSlip), so this is the customer of the document being
+    // edited.
     Str_Pad(Denpyou_Field[DenpyouField_KokyakuName_1], DenpyouList_SearchName_1, 40, 0);
     Str_Pad(Denpyou_Field[DenpyouField_KokyakuName_2], DenpyouList_SearchName_2, 40, 0);
     if (DenpyouList_SearchName_1[0] == ' ') {

@@ -92,6 +92,7 @@ void SortByDate(const std::vector<int>& keys) {
 
 void DenpyouList_ResetSearch() {
     DenpyouList_ClearHits();
+    Today_Refresh();  // the range ends today, the program left open past midnight
     int date[ListDate_Count];
     for (int i = 0; i < ListDate_Count; ++i) date[i] = DateNumber(static_cast<TListDate>(i));
     auto sum = [&](int first) {
@@ -117,6 +118,7 @@ void DenpyouList_ResetSearch() {
 
 void DenpyouList_MakeHitList() {
     DenpyouList_ClearHits();
+    Today_Refresh();  // an end left blank is today
 
     char key1[41], key2[41];
     DenpyouList_NameKey(NameLabel_1, key1);

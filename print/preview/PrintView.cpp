@@ -2,7 +2,6 @@
 
 #include "document/Document.h"
 #include "editor/EditorScreen.h"
-#include "store/Today.h"
 #include "ui/Screen.h"
 #include "ui/Ui.h"
 
@@ -31,17 +30,6 @@ const TScreen Utiwake_Screen{
     }},
 };
 
-void ShowToday() {
-    const struct {
-        const char* Edit;
-        const char* Text;
-    } parts[] = {{"Edit_PanelPrintView_Year", Today_WarekiText},
-                 {"Edit_PanelPrintView_Month", Today_MonthText},
-                 {"Edit_PanelPrintView_Day", Today_DayText}};
-    for (const auto& p : parts)
-        if (TEdit* e = Ui_Edit(p.Edit)) e->SetText(p.Text);
-}
-
 }  // namespace
 
 void PrintView_Register() {
@@ -58,4 +46,4 @@ void PrintView_ResetCaptions() {
 
 // The own company's captions and no-date box are shown by its start, which
 // comes first (Jisya_Show, through Screen_JisyaShown).
-void PrintView_Start() { ShowToday(); }
+void PrintView_Start() { PrintView_ShowToday(); }

@@ -84,6 +84,12 @@ void PrintView_ShowJisya();
 // Start-up: the print date shows today (era year, month, day); the
 // own company's start has already shown its captions and no-date box.
 void PrintView_Start();
+// The print date := today (PrintView_Start's).
+void PrintView_ShowToday();
+// As the preview opens: the print date moved on to today when the day has
+// changed since it was set so (the program left open past midnight) and no
+// other date has been typed over it; a date typed stays.
+void PrintView_FollowToday();
 
 // Registers the preview (a panel over the editor, opened by the editor's F3)
 // and the F9 that starts the breakdown title over on every screen.

@@ -10,6 +10,7 @@
 #include "print/preview/PrintViewHandlers.h"
 #include "store/Jisya.h"
 #include "store/Number.h"
+#include "store/Today.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -19,6 +20,10 @@ int DateValue(TPrintDatePart part) {
     const TEdit* e = DateEdit(part);
     return e ? Num_ReadDatePart(e->Text().c_str()) : 0;
 }
+
+// The date the print date was last set to as today's (era year, month,
+// day): while the edits read so, no other date has been typed over it.
+int Date_Today[3] = {};
 
 // The era of a typed era year: "平成" for 27 to 31, else "令和".
 const char* EraOfTyped(int y) { return y >= 27 && y <= 31 ? "平成" : "令和"; }
@@ -79,6 +84,31 @@ void PrintView_DateMove(const TEditCell& cell, Word) {
     const TEditCell box = cell.At(PrintDate_NoDate);
     const TControl* c = box.Control();
     Edit_Focus(c && c->Visible() ? box : cell.At(PrintDate_Year));
+}
+
+void PrintView_ShowToday() {
+    const struct {
+        TPrintDatePart Part;
+        const char* Text;
+        int Value;
+    } parts[] = {{PrintDate_Year, Today_WarekiText, Today_Wareki},
+                 {PrintDate_Month, Today_MonthText, Today_Month},
+                 {PrintDate_Day, Today_DayText, Today_Day}};
+    for (const auto& p : parts) {
+        if (TEdit* e = DateEdit(p.Part)) e->SetText(p.Text);
+        Date_Today[p.Part] = p.Value;
+    }
+}
+
+void PrintView_FollowToday() {
+    Today_Refresh();
+    const int today[] = {Today_Wareki, Today_Month, Today_Day};
+    bool moved = false, typed = false;
+    for (TPrintDatePart part : {PrintDate_Year, PrintDate_Month, PrintDate_Day}) {
+        moved = moved || today[part] != Date_Today[part];
+        typed = typed || DateValue(part) != Date_Today[part];
+    }
+    if (moved && !typed) PrintView_ShowToday();
 }
 
 TPrintDate PrintView_ReadDate() {

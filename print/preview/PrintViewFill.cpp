@@ -199,6 +199,7 @@ void ShowPageLabel(TLabel* label, int line) {
 }  // namespace
 
 void PrintView_Open() {
+    PrintView_FollowToday();
     const TPrintKind kind = Print_Kind();
     SetCaption("Label184", kind == PrintKind_Irai ? "仕切" : "単価");
     SetCaption("Label185", kind == PrintKind_Irai ? "定価" : "金額");

@@ -61,6 +61,7 @@ bool TSeiriCut::Keeps(int i, const char* record) const {
 }
 
 TSeiriCut Seiri_Cut(int fd, int count) {
+    Seiri_FollowToday();
     TSeiriCut cut;
     if (Seiri_Mode == TSeiriMode::Full) {
         const int first = FirstAfterMonthChanges(fd, count);

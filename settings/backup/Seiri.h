@@ -22,7 +22,8 @@ constexpr int Seiri_MonthChanges = 6000;
 //   first record counting as a change; the record of the 6001st change and
 //   all before it are left out;
 // - documents older than the keep-years threshold (TSeiriMode::Old): those
-//   created before Seiri_Year are left out, those without a year kept;
+//   created before Seiri_Year are left out, those without a year kept
+//   (the threshold follows today first: Seiri_FollowToday);
 // - otherwise nothing.
 // A cut that would leave no document, or a file that cannot be read for it,
 // cuts nothing: every document is copied, never an empty copy.

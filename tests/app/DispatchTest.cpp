@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "ui/CommandBar.h"
 #include "ui/Commands.h"
 #include "ui/Job.h"
+#include "ui/Screen.h"
 
 namespace {
 
@@ -459,6 +461,25 @@ TEST(DispatchTable, EveryStateAgainstEveryKey) {
                 EXPECT_EQ(e.Tell(d), k == 3 ? e.AfterF4 : e.AfterF5);
             }
         }
+}
+
+// The table covers every screen of the menu: a screen registered without a
+// state of its own would take the ten commands untried.
+TEST(DispatchTable, EveryScreenHasAState) {
+    std::set<int> screens, reached;
+    for (const TState& s : States) {
+        Dispatch d;
+        d.Start();
+        if (screens.empty()) {
+            int count = 0;
+            const TScreen* const* byJob = Screen_ByJob(count);
+            for (int i = 0; i < count; ++i) screens.insert(byJob[i]->Job);
+        }
+        s.Enter(d);
+        reached.insert(Job_Current);
+    }
+    for (int job : screens) EXPECT_TRUE(reached.count(job)) << "no state of the table shows screen " << job;
+    EXPECT_FALSE(screens.empty());
 }
 
 // F5 under a chooser does what the table says even with its flag on (a cell

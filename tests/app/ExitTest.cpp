@@ -326,6 +326,47 @@ TEST_F(ExitTest, NoLeavesTheTypedTextWithItsCaret) {
     }
 }
 
+// Where the caret cannot stand over the text it was in, "いいえ" gives the
+// edit back with its whole text selected, so that the next key goes in: on
+// a master screen, whose cell the question's commit padded (a telephone that
+// fills its width has no room after it), and on the editor when that commit
+// rewrote the text (the validity era year 1 becomes "31").
+TEST_F(ExitTest, NoSelectsTheWholeTextWhereTheCaretWouldLeaveNoRoom) {
+    const std::string tel = "０３１２３４５";  // 14 bytes: the field's width
+    const struct {
+        const char* What;
+        const char* Menu;  // the screen's entry, nullptr: the editor
+        const char* Edit;
+        const char* Typed;  // before the question, at the caret
+        std::string Shown;  // after "いいえ"
+    } cases[] = {
+        {"the stored telephone of a customer", "Label_Job_03", "Edit_PanelKokyaku_Tel_01", "", tel},
+        {"a telephone typed into the empty row", "Label_Job_03", "Edit_PanelKokyaku_Tel_02", "０３１２", "０３１２"},
+        {"an era year rewritten by its commit", nullptr, "Edit_DenpYoukouYear", "1", "31"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        THeadlessSession session;
+        ASSERT_TRUE(session.WriteFile("Data\\Kokyaku.620", Record(2000, {{1, "田中電気"}, {213, tel}})));
+        ASSERT_TRUE(session.Start());
+        ASSERT_TRUE(session.Type("山田工務店"));  // the document being typed
+        if (c.Menu) {
+            ASSERT_TRUE(session.Click(c.Menu));
+        }
+        ASSERT_TRUE(session.Click(c.Edit));
+        ASSERT_TRUE(session.Type(c.Typed));
+        ASSERT_TRUE(session.Click("Label_Job_10"));
+        ASSERT_EQ(session.FocusedName(), "Edit_ExeitChoose");
+        ASSERT_TRUE(session.Key(vk::Return));  // "いいえ"
+        ASSERT_EQ(session.FocusedName(), c.Edit);
+        const auto* edit = session.ControlAs<TEdit>(c.Edit);
+        EXPECT_EQ(edit->Text(), c.Shown);
+        EXPECT_EQ(edit->SelLength(), static_cast<int>(c.Shown.size()));
+        ASSERT_TRUE(session.Type("２"));
+        EXPECT_EQ(edit->Text(), "２");
+    }
+}
+
 TEST_F(ExitTest, YesEndsByKeysAndByLabel) {
     for (int byLabel = 0; byLabel < 2; ++byLabel) {
         THeadlessSession session;

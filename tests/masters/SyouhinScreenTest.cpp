@@ -187,6 +187,48 @@ TEST_F(SyouhinTest, TheCloseComesBackToTheRowClicked) {
     EXPECT_EQ(Focused(), Cell("Edit_Syouhin_Name_", 3));
 }
 
+// The tax class is the label's to set: the cell that Return from the base
+// price reaches, unseen, takes no typed text (a purchase price typed on is
+// not the product's class), and Return and Home go on as from any cell. A
+// class the file holds that is none of the four is shown and stepped from,
+// and never stored from the screen (" 900", which the cell shows bare,
+// would go back as "900 ").
+TEST_F(SyouhinTest, TheTaxClassCellTakesNoTypedText) {
+    std::string products = Syouhin_TestFile(1, 2);
+    products.replace(Syouhin_RecLen + 70, 4, " 900");
+    StartWith(Hinsyu_TestFile(10), products);
+    Click("Label_Job_05");
+    const std::string zei = Cell("Edit_Syouhin_Zei_", 0);
+    Click(Cell("Edit_Syouhin_Hanbai_", 0));
+    Key(vk::Return);
+    ASSERT_EQ(Focused(), zei);
+    Type("900");
+    Key(vk::Back);
+    Key(vk::Delete);
+    EXPECT_EQ(Text(zei), "外税");
+    Key(vk::Return);
+    EXPECT_EQ(Focused(), Cell("Edit_Syouhin_Siire_", 0));
+    Key(vk::Home);
+    EXPECT_EQ(Focused(), zei);
+    Key(vk::Home);
+    EXPECT_EQ(Focused(), Cell("Edit_Syouhin_Hanbai_", 0));
+    EXPECT_TRUE(Test_SameBytes(File(), products));
+
+    // Row 2's " 900": passed through by Return, it stays as the file has it;
+    // a click on its label steps it to the first class, which is stored.
+    const std::string zei2 = Cell("Edit_Syouhin_Zei_", 1);
+    Click(Cell("Edit_Syouhin_Hanbai_", 1));
+    Key(vk::Return);
+    ASSERT_EQ(Focused(), zei2);
+    Key(vk::Return);
+    EXPECT_EQ(Text("Label_Syouhin_Zei_02"), " 900");
+    EXPECT_TRUE(Test_SameBytes(File(), products));
+    Click("Label_Syouhin_Zei_02");
+    EXPECT_EQ(Text("Label_Syouhin_Zei_02"), "外税");
+    Key(vk::Return);
+    EXPECT_EQ(File().substr(Syouhin_RecLen + 70, 4), "外税");
+}
+
 // The exit question over the open chooser: answered "いいえ", the chooser
 // keeps its lock, so a click elsewhere cannot move the toggles' product.
 TEST_F(SyouhinTest, TheExitQuestionDismissedKeepsTheChoosersLock) {

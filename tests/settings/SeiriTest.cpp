@@ -2,10 +2,12 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/Clock.h"
 #include "platform/File.h"
 
 #include "settings/backup/BackupSave.h"
 #include "settings/backup/Seiri.h"
+#include "store/Today.h"
 #include "tests/settings/BackupFixture.h"
 
 namespace {
@@ -113,6 +115,26 @@ TEST_F(SeiriTest, OldDocumentsAreLeftOutWhileAnyStays) {
     folder.Write("Data/Denpyou.620", file.substr(0, Denpyou_RecLen) + file.substr(2 * Denpyou_RecLen));
     r = BackUp_SaveDenpyou(usb, true, nullptr);
     EXPECT_EQ(r.Ds, 4);  // all old: all copied
+}
+
+// A program left open into a new year: the save's cut counts from it,
+// without a store in between to set the threshold again (1986 is old only
+// from 2027 on).
+TEST_F(SeiriTest, TheThresholdFollowsTodayIntoANewYear) {
+    const std::string years[] = {"1985", "1986", "2020"};
+    std::string file;
+    for (int i = 0; i < 3; ++i) file += DenpyouRec(i + 1, years[i]);
+    folder.Write("Data/Denpyou.620", file);
+    Clock_Fix({2026, 12, 31, 23, 59, 0});
+    Today_SetDate(Now());
+    Denpyou_Open();
+    ASSERT_EQ(Seiri_Mode, TSeiriMode::Old);
+    ASSERT_EQ(Seiri_Year, 1986);
+    Clock_Fix({2027, 1, 1, 0, 1, 0});
+    const TBackupResult r = BackUp_SaveDenpyou(usb, true, nullptr);
+    EXPECT_EQ(r.Ds, 1);
+    EXPECT_TRUE(Copy("Denpyou.625") == file.substr(2 * Denpyou_RecLen));
+    EXPECT_EQ(Seiri_Year, 1987);
 }
 
 }  // namespace

@@ -176,6 +176,9 @@ void TQtWindow::paintEvent(QPaintEvent* event) {
 
 void TQtWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
+    // A key reaches the window only after the input method has passed it on,
+    // and so after anything it still had to deliver for an earlier reset.
+    taken_.clear();
     if (composition_.Active()) {
         // Keys that belong to a composition never reach the form. A Tab the
         // input method passes on leaves the edit with what was composed.
@@ -243,6 +246,18 @@ void TQtWindow::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     composition_ = TComposition();
+    if (TakenAgain(*event)) {
+        taken_.clear();
+        Settle();
+        return;
+    }
+    if (!commit.isEmpty() || !event->preeditString().isEmpty()) taken_.clear();
+    // An input with the input method off takes no composed text, whatever
+    // the input method still sends after the focus came to it.
+    if (!InputMethodWanted()) {
+        Settle();
+        return;
+    }
     if (!commit.isEmpty()) Qt_Guarded([&] { form_.InputText(Qt_ToCp932(commit)); });
     if (TEdit* edit = FocusedEdit(); edit && !event->preeditString().isEmpty()) {
         composition_.edit = edit;
@@ -285,7 +300,15 @@ void TQtWindow::CommitComposition() {
     if (captured_.isNull()) im->reset();
     capturing_ = false;
     const QString text = captured_.isNull() ? shown : captured_;
+    taken_ = text;
     Qt_Guarded([&] { edit->InsertText(Qt_ToCp932(text)); });
+}
+
+// The commit of a composition this window ended and placed already: the same
+// text on its own, with no new composition begun since.
+bool TQtWindow::TakenAgain(const QInputMethodEvent& event) const {
+    return !taken_.isEmpty() && event.commitString() == taken_ && event.preeditString().isEmpty() &&
+           event.replacementLength() == 0;
 }
 
 QVariant TQtWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -395,6 +418,9 @@ void TQtWindow::wheelEvent(QWheelEvent* event) {
     event->accept();
     const int delta = event->angleDelta().y();
     if (delta == 0) return;
+    // The wheel may move the lines under the focused cell without moving the
+    // focus: a composition ends in the line it was typed in first.
+    CommitComposition();
     const QPoint at = event->position().toPoint();
     form_.WheelX = at.x();
     form_.WheelY = at.y();

@@ -79,12 +79,6 @@ bool OpenDocument(const std::string& hostPath) {
 
 }  // namespace
 
-void Qt_PrepareEnvironment() {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-}
-
 void Qt_InstallBackends() {
     Application_Install(TApplicationBackend{RunForm, ShowException, ShowMessage});
     Shell_Install(TShellServices{OpenDocument});
@@ -92,8 +86,10 @@ void Qt_InstallBackends() {
     Printer_Install(&printer);
 }
 
+// Qt's high-DPI scaling stays as the desktop sets it (the screen's DPI,
+// QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS): the window keeps its layout in
+// its own pixels, drawn at the desktop's scale.
 int Qt_Main(int argc, char** argv, int (*entry)()) {
-    Qt_PrepareEnvironment();
     QApplication application(argc, argv);
     Qt_InstallBackends();
     return entry();

@@ -89,9 +89,12 @@ TQtWindow::TQtWindow(TForm& form, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     title_ = form.Caption;
     setWindowTitle(Qt_FromCp932(title_));
+    // Centred on the screen's free area; one too small for the window at the
+    // desktop's scale keeps its top left corner, where the title bar is.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
+        const QPoint centred = area.center() - QPoint(width() / 2, height() / 2);
+        move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
     }
     caretTimer_.setInterval(kCaretBlinkMs);
     QObject::connect(&caretTimer_, &QTimer::timeout, this, [this] { BlinkCaret(); });

@@ -14,6 +14,7 @@
 #include "platform/Form.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/SessionWatch.h"
 #include "platform/qt/Window.h"
 
 namespace {
@@ -32,6 +33,7 @@ void RunForm(TForm& form) {
             if (form.OnActivate) form.OnActivate();
         });
     });
+    Qt_WatchSession();
     QApplication::exec();
     g_window = nullptr;
 }

@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "platform/Application.h"
+#include "platform/qt/InputMethodPlace.h"
 #include "platform/qt/QtText.h"
 
 void Qt_Guarded(const std::function<void()>& work) {
@@ -325,7 +326,7 @@ QVariant TQtWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
         case Qt::ImCursorRectangle: {
             const bool composing = composition_.edit == edit && composition_.Active();
             const TEditLayout L = Qt_EditLayout(*edit, composing ? composition_.text : QString(), composition_.cursor);
-            return QRect(L.caretX, L.top, 1, L.lineHeight);
+            return Qt_InputMethodCaret(*this, QRect(L.caretX, L.top, 1, L.lineHeight));
         }
         case Qt::ImInputItemClipRectangle:
             return Bounds(*edit);

@@ -1,5 +1,6 @@
 // The window at the desktop's scale: Qt's high-DPI scaling as the desktop
-// sets it, the program's own pixel layout unchanged. The window as a process
+// sets it, the program's own pixel layout unchanged, the input method's
+// candidates under the caret. The window as a process
 // of its own under QT_SCALE_FACTOR (tests/qt/child/ProgramChild.cpp), and the
 // picture the window paints at a scale (Qt_RenderForm draws as the window
 // does on a screen of that device pixel ratio).
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "QtTestApp.h"
+#include "platform/qt/InputMethodPlace.h"
 #include "platform/qt/Screenshot.h"
 #include "tests/qt/ProgramChild.h"
 #include "tools/Headless.h"
@@ -62,6 +64,26 @@ TEST(Scale, TheWindowTakesTheDesktopsScaleAndKeepsItsCornerOnTheScreen) {
         EXPECT_GE(m.captured(3).toInt(), m.captured(5).toInt());
         EXPECT_GE(m.captured(4).toInt(), m.captured(6).toInt());
         EXPECT_DOUBLE_EQ(m.captured(7).toDouble(), scale);
+    }
+}
+
+// Qt 6.4's ibus module moves the caret the window answers by the window's
+// place in logical pixels and hands it to ibus, which places its candidates
+// in the screen's own pixels. The answer for it comes out there: under the
+// caret, on the primary screen and on one beside it.
+TEST(Scale, TheIbusCandidatesStandUnderTheCaret) {
+    const struct {
+        QPoint Window, Screen;
+        qreal Scale;
+    } cases[] = {{{127, 15}, {0, 0}, 2}, {{1400, 40}, {1280, 0}, 1.5}, {{300, 200}, {0, 0}, 1}};
+    const QRect caret(95, 84, 1, 14);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Scale);
+        const QRect answer = Qt_IbusCaret(caret, c.Window, c.Screen, c.Scale);
+        const QRect handed = answer.translated(c.Window);  // the module's mapToGlobal
+        const QPointF native = (QPointF(c.Window + caret.topLeft()) - c.Screen) * c.Scale + c.Screen;
+        EXPECT_EQ(handed.topLeft(), native.toPoint());
+        EXPECT_EQ(handed.size(), (QSizeF(caret.size()) * c.Scale).toSize());
     }
 }
 

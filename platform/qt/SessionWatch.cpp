@@ -27,9 +27,10 @@ bool EndsTheProcess(QtMsgType type, const QString& message) {
 }
 
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    // The saves run on the thread of the window's handlers only.
-    if (EndsTheProcess(type, message) && QThread::currentThread() == QCoreApplication::instance()->thread())
-        Session_End();
+    // The saves run on the thread of the window's handlers only, while the
+    // application stands.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread() && EndsTheProcess(type, message)) Session_End();
     if (g_previousHandler) g_previousHandler(type, context, message);
 }
 

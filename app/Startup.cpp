@@ -7,6 +7,7 @@
 
 #include "app/KidouLock.h"
 #include "app/Layout.h"
+#include "app/SessionEnd.h"
 #include "app/StartData.h"
 #include "app/Syori_01.h"
 #include "app/TodayLabel.h"
@@ -45,4 +46,5 @@ void TForm_Syori_01::FormCreate() {
     Form_LayoutPanels();
 
     App_StartData();
+    SessionEnd_Install();  // from here on, memory holds what the exit would write
 }

@@ -1,5 +1,6 @@
 #include "app/Syori_01.h"
 
+#include "app/SessionEnd.h"
 #include "app/Wiring.h"
 #include "platform/Application.h"
 #include "ui/Build.h"
@@ -23,6 +24,7 @@ TForm_Syori_01::TForm_Syori_01() {
 
 TForm_Syori_01::~TForm_Syori_01() {
     if (Form_Syori_01 != this) return;
+    SessionEnd_Uninstall();
     Form_Syori_01 = nullptr;
     Ui_SetForm(nullptr);
 }

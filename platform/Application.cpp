@@ -11,6 +11,10 @@ TApplicationBackend g_backend;
 std::function<void(int)> g_terminate;
 std::function<void(const std::string&)> g_message;
 std::string g_title;
+bool g_boxes = true;
+
+// Messages are CP932.
+void ToStderr(const std::string& message) { std::fprintf(stderr, "%s\n", Cp932_ToUtf8(message).c_str()); }
 }  // namespace
 
 void Application_SetTitle(const std::string& title) { g_title = title; }
@@ -23,15 +27,17 @@ void Application_Run(TForm& form) {
 }
 
 void Application_ShowException(const std::string& message) {
-    if (g_backend.ShowException) g_backend.ShowException(message);
-    else std::fprintf(stderr, "%s\n", Cp932_ToUtf8(message).c_str());  // messages are CP932
+    if (g_backend.ShowException && g_boxes) g_backend.ShowException(message);
+    else ToStderr(message);
 }
 
 void Application_ShowMessage(const std::string& message) {
     if (g_message) g_message(message);  // headless runs record it
-    else if (g_backend.ShowMessage) g_backend.ShowMessage(message);
-    else std::fprintf(stderr, "%s\n", message.c_str());
+    else if (g_backend.ShowMessage && g_boxes) g_backend.ShowMessage(message);
+    else ToStderr(message);
 }
+
+void Application_SetBoxesShown(bool shown) { g_boxes = shown; }
 
 void Application_SetMessageHandler(std::function<void(const std::string& message)> handler) {
     g_message = std::move(handler);

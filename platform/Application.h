@@ -29,6 +29,9 @@ void Application_ShowException(const std::string& message);
 // that records the message instead (as if OK were pressed at once).
 void Application_ShowMessage(const std::string& message);
 void Application_SetMessageHandler(std::function<void(const std::string& message)> handler);
+// Off while the desktop session ends (the display may be gone, nobody is
+// there to close a box): a message then goes to the standard error.
+void Application_SetBoxesShown(bool shown);
 
 // Ends the process with a status. Headless runs install a handler that
 // records the status (and throws out of the handler chain) instead.

@@ -14,6 +14,7 @@
 #include "platform/Form.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/SessionWatch.h"
 #include "platform/qt/Window.h"
 
 namespace {
@@ -32,6 +33,7 @@ void RunForm(TForm& form) {
             if (form.OnActivate) form.OnActivate();
         });
     });
+    Qt_WatchSession();
     QApplication::exec();
     g_window = nullptr;
 }
@@ -79,12 +81,6 @@ bool OpenDocument(const std::string& hostPath) {
 
 }  // namespace
 
-void Qt_PrepareEnvironment() {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-}
-
 void Qt_InstallBackends() {
     Application_Install(TApplicationBackend{RunForm, ShowException, ShowMessage});
     Shell_Install(TShellServices{OpenDocument});
@@ -92,8 +88,10 @@ void Qt_InstallBackends() {
     Printer_Install(&printer);
 }
 
+// Qt's high-DPI scaling stays as the desktop sets it (the screen's DPI,
+// QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS): the window keeps its layout in
+// its own pixels, drawn at the desktop's scale.
 int Qt_Main(int argc, char** argv, int (*entry)()) {
-    Qt_PrepareEnvironment();
     QApplication application(argc, argv);
     Qt_InstallBackends();
     return entry();

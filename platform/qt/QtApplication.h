@@ -3,8 +3,6 @@
 
 #include "platform/Shell.h"
 
-// Before the QApplication exists: fixed pixel geometry, no high-DPI scaling.
-void Qt_PrepareEnvironment();
 // Installs the message loop, the exception box, opening documents and
 // the printer. The QApplication must exist.
 void Qt_InstallBackends();

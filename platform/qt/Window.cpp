@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "platform/Application.h"
+#include "platform/qt/InputMethodPlace.h"
 #include "platform/qt/QtText.h"
 
 void Qt_Guarded(const std::function<void()>& work) {
@@ -89,9 +90,12 @@ TQtWindow::TQtWindow(TForm& form, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     title_ = form.Caption;
     setWindowTitle(Qt_FromCp932(title_));
+    // Centred on the screen's free area; one too small for the window at the
+    // desktop's scale keeps its top left corner, where the title bar is.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
+        const QPoint centred = area.center() - QPoint(width() / 2, height() / 2);
+        move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
     }
     caretTimer_.setInterval(kCaretBlinkMs);
     QObject::connect(&caretTimer_, &QTimer::timeout, this, [this] { BlinkCaret(); });
@@ -176,6 +180,9 @@ void TQtWindow::paintEvent(QPaintEvent* event) {
 
 void TQtWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
+    // A key reaches the window only after the input method has passed it on,
+    // and so after anything it still had to deliver for an earlier reset.
+    taken_.clear();
     if (composition_.Active()) {
         // Keys that belong to a composition never reach the form. A Tab the
         // input method passes on leaves the edit with what was composed.
@@ -243,6 +250,18 @@ void TQtWindow::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     composition_ = TComposition();
+    if (TakenAgain(*event)) {
+        taken_.clear();
+        Settle();
+        return;
+    }
+    if (!commit.isEmpty() || !event->preeditString().isEmpty()) taken_.clear();
+    // An input with the input method off takes no composed text, whatever
+    // the input method still sends after the focus came to it.
+    if (!InputMethodWanted()) {
+        Settle();
+        return;
+    }
     if (!commit.isEmpty()) Qt_Guarded([&] { form_.InputText(Qt_ToCp932(commit)); });
     if (TEdit* edit = FocusedEdit(); edit && !event->preeditString().isEmpty()) {
         composition_.edit = edit;
@@ -285,7 +304,15 @@ void TQtWindow::CommitComposition() {
     if (captured_.isNull()) im->reset();
     capturing_ = false;
     const QString text = captured_.isNull() ? shown : captured_;
+    taken_ = text;
     Qt_Guarded([&] { edit->InsertText(Qt_ToCp932(text)); });
+}
+
+// The commit of a composition this window ended and placed already: the same
+// text on its own, with no new composition begun since.
+bool TQtWindow::TakenAgain(const QInputMethodEvent& event) const {
+    return !taken_.isEmpty() && event.commitString() == taken_ && event.preeditString().isEmpty() &&
+           event.replacementLength() == 0;
 }
 
 QVariant TQtWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -299,7 +326,7 @@ QVariant TQtWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
         case Qt::ImCursorRectangle: {
             const bool composing = composition_.edit == edit && composition_.Active();
             const TEditLayout L = Qt_EditLayout(*edit, composing ? composition_.text : QString(), composition_.cursor);
-            return QRect(L.caretX, L.top, 1, L.lineHeight);
+            return Qt_InputMethodCaret(*this, QRect(L.caretX, L.top, 1, L.lineHeight));
         }
         case Qt::ImInputItemClipRectangle:
             return Bounds(*edit);
@@ -395,6 +422,9 @@ void TQtWindow::wheelEvent(QWheelEvent* event) {
     event->accept();
     const int delta = event->angleDelta().y();
     if (delta == 0) return;
+    // The wheel may move the lines under the focused cell without moving the
+    // focus: a composition ends in the line it was typed in first.
+    CommitComposition();
     const QPoint at = event->position().toPoint();
     form_.WheelX = at.x();
     form_.WheelY = at.y();

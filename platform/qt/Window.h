@@ -47,6 +47,7 @@ private:
     bool InputMethodWanted() const;
     bool EditCommand(QKeyEvent* event);
     void CommitComposition();
+    bool TakenAgain(const QInputMethodEvent& event) const;
     void Press(QMouseEvent* event, bool doubleClick);
     void DropDown(TDriveComboBox* box);
     void Settle();  // after an event: repaint, the caret shows, the input method follows
@@ -58,6 +59,11 @@ private:
     // While a composition is being committed: the input method's answer.
     bool capturing_ = false;
     QString captured_;
+    // What the last composition ended here put into its edit. Some input
+    // methods (ibus) answer the reset that follows with a commit of the same
+    // text, after the focus may have moved on; that copy is not typed again.
+    // Forgotten once a new composition starts or a key arrives.
+    QString taken_;
     QTimer caretTimer_;
     bool caretOn_ = true;
 };

@@ -10,6 +10,7 @@
 
 #include "platform/Application.h"
 #include "platform/Cp932.h"
+#include "platform/qt/QtApplication.h"
 #include "platform/qt/Window.h"
 #include "tests/qt/QtTestApp.h"
 #include "tools/Headless.h"

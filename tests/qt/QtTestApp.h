@@ -1,5 +1,6 @@
 // The QApplication of the Qt tests, made on first use so that listing the
-// tests needs no display. Runs offscreen unless told otherwise.
+// tests needs no display. Runs offscreen unless told otherwise, at a scale
+// of 1 whatever the desktop's, so that pictures compare pixel for pixel.
 #pragma once
 
 #include <QApplication>
@@ -8,12 +9,13 @@
 #include <QRect>
 
 #include "platform/Controls.h"
-#include "platform/qt/QtApplication.h"
 
 inline QApplication& TestApp() {
     static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        Qt_PrepareEnvironment();
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        qunsetenv("QT_SCALE_FACTOR");
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
         static int argc = 1;
         static char name[] = "syori_qt_tests";
         static char* argv[] = {name, nullptr};

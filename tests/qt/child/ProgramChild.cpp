@@ -1,0 +1,127 @@
+// The program run as a process of its own for the window tests that need one:
+// its window under Qt's scaling as the environment sets it, or a session that
+// the test then ends from outside. Started through the program's own main
+// (Qt_Main), so the environment reaches Qt as the program's would.
+//
+//   syori_program_child window
+//       prints "window W H X Y area AX AY AW AH ratio R" (the window's size
+//       in device pixels, its place and the screen's free area in the
+//       program's own, the device pixel ratio), then ends with 0.
+//   syori_program_child session [quit]
+//       in a program folder of its own (printed as "folder PATH" first):
+//       two categories stored out of their readings' order, a deleted
+//       document and a kept one; the program started; a unit typed on the own-company
+//       screen ("箱"), a category added ("配線") and the purge at exit
+//       ticked, all held in memory; then the window's loop, and "ready"
+//       once it runs. With quit the session manager's order to quit follows
+//       at once; otherwise it runs until it is ended from outside.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Cp932.h"
+#include "platform/qt/QtApplication.h"
+#include "tools/Headless.h"
+
+namespace {
+
+int g_argc = 0;
+char** g_argv = nullptr;
+
+std::string Arg(int i) { return i < g_argc ? g_argv[i] : ""; }
+
+std::string Category(const char* name, const char* kana, const char* no) {
+    std::string record(100, ' ');
+    record.back() = '\n';
+    record.replace(1, std::strlen(name), name);
+    record.replace(41, std::strlen(kana), kana);
+    record.replace(51, 3, no);
+    return record;
+}
+
+// A deleted document before a kept one: the purge would leave the second.
+std::string Documents() {
+    std::string file;
+    for (const char* head : {"0         1A", "1         2B"}) {
+        std::string record(23000, ' ');
+        record.back() = '\n';
+        record.replace(0, 12, head);
+        file += record;
+    }
+    return file;
+}
+
+int Window() {
+    THeadlessSession session;
+    if (!session.Start()) return 2;
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            const QRect area = w->screen()->availableGeometry();
+            const qreal ratio = w->devicePixelRatioF();
+            std::printf("window %d %d %d %d area %d %d %d %d ratio %g\n", qRound(w->width() * ratio),
+                        qRound(w->height() * ratio), w->x(), w->y(), area.x(), area.y(), area.width(),
+                        area.height(), ratio);
+        }
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    Application_Run(*session.Form());
+    return 0;
+}
+
+int Session() {
+    THeadlessSession session;
+    std::printf("folder %s\n", session.Folder().c_str());
+    std::fflush(stdout);
+    std::string categories = Category("Beta", "B", "  1") + Category("Alpha", "A", "  2");
+    for (int i = 3; i <= 100; ++i) {
+        char no[12];
+        std::snprintf(no, sizeof no, "%3d", i);
+        categories += Category("", "", no);
+    }
+    if (!session.WriteFile("Data\\Hinsyu.620", categories) || !session.WriteFile("Data\\Denpyou.620", Documents()) ||
+        !session.Start())
+        return 2;
+    const bool typed = session.Click("Label_Job_06") && session.Click("Edit_TanniList_01") &&
+                       session.Type(Cp932_FromUtf8("箱")) && session.Key(vk::Return) &&
+                       session.Click("Label_Job_04") && session.Click("Label_Command_01_F9") &&
+                       session.Type(Cp932_FromUtf8("配線")) && session.Key(vk::Return) &&
+                       session.Click("Label_Job_01") && session.Click("CheckBox_CompleteDelete");
+    if (!typed) return 3;
+    // From here on the program ends and tells as the real one does.
+    Application_SetTerminateHandler(nullptr);
+    Application_SetMessageHandler(nullptr);
+    const bool quit = Arg(2) == "quit";
+    QTimer::singleShot(0, [quit] {
+        std::printf("ready\n");
+        std::fflush(stdout);
+        if (quit) QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+    });
+    Application_Run(*session.Form());
+    return 4;  // the loop never ends by itself
+}
+
+int Entry() {
+    const std::string mode = Arg(1);
+    if (mode == "window") return Window();
+    if (mode == "session") return Session();
+    std::fprintf(stderr, "usage: syori_program_child window | session [quit]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    g_argc = argc;
+    g_argv = argv;
+    return Qt_Main(argc, argv, Entry);
+}

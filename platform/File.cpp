@@ -56,21 +56,30 @@ std::string Platform_ExeDir() {
 }
 
 namespace {
-// Leads a path wrapped by Platform_AsIs: a byte that neither CP932 nor UTF-8
-// text holds.
+// Lead a path wrapped by Platform_AsIs or made by Platform_InFolder: bytes
+// that neither CP932 nor UTF-8 text holds.
 constexpr char AsIsMark = '\xFF';
+constexpr char InFolderMark = '\xFE';
+
+// Whether the path names a file of a folder the program does not own, whose
+// last component is never followed when it is a link.
+bool NoFollow(const std::string& path) { return !path.empty() && path[0] == InFolderMark; }
 }  // namespace
 
 std::string Platform_AsIs(const std::string& hostPath) { return AsIsMark + hostPath; }
 
+bool Platform_Wrapped(const std::string& path) {
+    return !path.empty() && (path[0] == AsIsMark || path[0] == InFolderMark);
+}
+
 std::string Platform_InFolder(const std::string& hostFolder, const std::string& name) {
-    std::string path = Platform_AsIs(hostFolder);
+    std::string path = InFolderMark + hostFolder;
     if (hostFolder.empty() || hostFolder.back() != '/') path += '/';
     return path + Cp932_ToUtf8(name);
 }
 
 std::string Platform_HostPath(const std::string& path) {
-    if (!path.empty() && path[0] == AsIsMark) return path.substr(1);
+    if (Platform_Wrapped(path)) return path.substr(1);
     // Convert first: a trail byte of a CP932 character may be 0x5C, which
     // must not become a separator.
     std::string host = Cp932_ToUtf8(path);
@@ -194,6 +203,7 @@ namespace {
 // creates nothing over a path that holds something else.
 int OpenHost(const std::string& path, int flags) {
     std::string host = Platform_HostPath(path);
+    if (NoFollow(path)) flags |= O_NOFOLLOW;
     int fd;
     do {
         fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
@@ -308,10 +318,14 @@ bool File_Truncate(int fd, std::int64_t size) {
 
 bool File_Rename(const std::string& from, const std::string& to) {
     return Counted(TFileOp::Rename, false, [&] {
-        const std::string target = Platform_HostPath(to);
+        const std::string source = Platform_HostPath(from), target = Platform_HostPath(to);
         struct stat st;
-        if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
-        return ::rename(Platform_HostPath(from).c_str(), target.c_str()) == 0;
+        // A link in a foreign folder is never what moves; a link standing at
+        // its target is only a name, which the rename replaces.
+        if (NoFollow(from) && (::lstat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode))) return false;
+        const int taken = NoFollow(to) ? ::lstat(target.c_str(), &st) : ::stat(target.c_str(), &st);
+        if (taken == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
+        return ::rename(source.c_str(), target.c_str()) == 0;
     });
 }
 
@@ -335,7 +349,8 @@ bool Dir_Sync(const std::string& path) {
 
 bool File_Exists(const std::string& path) {
     struct stat st;
-    return ::stat(Platform_HostPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const std::string host = Platform_HostPath(path);
+    return (NoFollow(path) ? ::lstat(host.c_str(), &st) : ::stat(host.c_str(), &st)) == 0 && S_ISREG(st.st_mode);
 }
 
 bool Dir_Exists(const std::string& path) {

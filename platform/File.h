@@ -21,9 +21,15 @@ std::string Platform_HostPath(const std::string& path);
 // Platform_AsIs wraps such a path so that every function here takes it as it
 // stands, unconverted and unmapped (Platform_HostPath gives it back).
 std::string Platform_AsIs(const std::string& hostPath);
+// Whether a path is wrapped so (by Platform_AsIs or Platform_InFolder).
+bool Platform_Wrapped(const std::string& path);
 // The file `name` (CP932, as the system spells it) in a host folder: the
-// folder, a '/' unless it ends in one, then the name in UTF-8; wrapped as
-// Platform_AsIs wraps.
+// folder, a '/' unless it ends in one, then the name in UTF-8, taken as it
+// stands as Platform_AsIs takes it. Such a folder may be foreign (a backup
+// stick anyone can write): a link standing at the name is never followed.
+// It does not open (File_Open*, File_Create fail on it), is no file for
+// File_Exists, is never what File_Rename moves, and File_Remove removes the
+// link itself; the folder's own path may still be a link.
 std::string Platform_InFolder(const std::string& hostFolder, const std::string& name);
 
 // File handles are ints; -1 is failure. Only regular files open: a folder,

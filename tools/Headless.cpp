@@ -113,8 +113,7 @@ THeadlessSession::~THeadlessSession() {
 
 // The same mapping as the platform's, but always under this session's folder.
 std::string THeadlessSession::HostPath(const std::string& path) const {
-    static const std::string asIs = Platform_AsIs("");
-    if (path.compare(0, asIs.size(), asIs) == 0) return path.substr(asIs.size());
+    if (Platform_Wrapped(path)) return Platform_HostPath(path);
     std::string host = Cp932_ToUtf8(path);
     for (char& c : host)
         if (c == '\\') c = '/';

@@ -155,6 +155,46 @@ TEST(Files, OnlyRegularFilesOpen) {
     EXPECT_EQ(folder.Read("Data/file"), "new");
 }
 
+// A file of a foreign folder (Platform_InFolder) is never reached through a
+// link at its name: it does not open or count as a file, a create does not
+// make the link's target, a rename neither moves the link nor follows one at
+// its target, and a remove takes the link itself. The folder's own path may
+// be a link.
+TEST(Files, ALinkInAForeignFolderIsNeverFollowed) {
+    TestFolder folder;
+    folder.MakeDir("stick");
+    folder.MakeDir("outside");
+    folder.Write("outside/user.620", "mine");
+    ASSERT_EQ(symlink("stick", folder.Path("picked").c_str()), 0);
+    const std::string stick = folder.Path("picked");
+    for (const char* target : {"../outside/user.620", "../outside/none.620"}) {
+        SCOPED_TRACE(target);
+        ASSERT_EQ(symlink(target, folder.Path("stick/x.625").c_str()), 0);
+        const std::string x = Platform_InFolder(stick, "x.625");
+        EXPECT_FALSE(File_Exists(x));
+        EXPECT_LT(File_OpenRead(x), 0);
+        EXPECT_LT(File_OpenReadWrite(x), 0);
+        EXPECT_LT(File_Create(x), 0);
+        EXPECT_FALSE(File_Rename(x, Platform_InFolder(stick, "y.625")));
+        EXPECT_FALSE(folder.Exists("outside/none.620"));
+        EXPECT_FALSE(folder.Exists("stick/y.625"));
+        // A real file renamed over the link replaces the link, not its target.
+        folder.Write("stick/x.625.new", "copy");
+        EXPECT_TRUE(File_Rename(Platform_InFolder(stick, "x.625.new"), x));
+        EXPECT_EQ(folder.Read("stick/x.625"), "copy");
+        EXPECT_TRUE(File_Remove(x));
+        EXPECT_FALSE(folder.Exists("outside/none.620"));
+    }
+    ASSERT_EQ(symlink("../outside/user.620", folder.Path("stick/x.625").c_str()), 0);
+    EXPECT_TRUE(File_Remove(Platform_InFolder(stick, "x.625")));
+    EXPECT_EQ(folder.Read("outside/user.620"), "mine");
+    struct stat st;
+    EXPECT_NE(lstat(folder.Path("stick/x.625").c_str(), &st), 0);
+    // The same name through the program's own paths is followed as before.
+    ASSERT_EQ(symlink("../outside/user.620", folder.Path("Data/own.620").c_str()), 0);
+    EXPECT_TRUE(File_Exists("Data\\own.620"));
+}
+
 TEST(Files, RenameReplacesAndRemoveDeletes) {
     TestFolder folder;
     folder.Write("Data/a", "new");

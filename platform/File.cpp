@@ -200,10 +200,23 @@ namespace {
 
 // Opens without waiting (a FIFO would block an ordinary open until a writer
 // comes) and keeps the handle only when it is a regular file; the open
-// creates nothing over a path that holds something else.
+// creates nothing over a path that holds something else. In a foreign
+// folder nothing but a regular file is opened at all (a device may act on
+// its open), and a file is created only where nothing stands: a leftover of
+// any kind at the name, a link or a file linked elsewhere too, is removed
+// first, so that the new file is the folder's own.
 int OpenHost(const std::string& path, int flags) {
     std::string host = Platform_HostPath(path);
-    if (NoFollow(path)) flags |= O_NOFOLLOW;
+    if (NoFollow(path)) {
+        struct stat st;
+        if (flags & O_CREAT) {
+            ::unlink(host.c_str());
+            flags = (flags & ~O_TRUNC) | O_EXCL;
+        } else if (::lstat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            return -1;
+        }
+        flags |= O_NOFOLLOW;
+    }
     int fd;
     do {
         fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);

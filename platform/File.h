@@ -27,9 +27,12 @@ bool Platform_Wrapped(const std::string& path);
 // folder, a '/' unless it ends in one, then the name in UTF-8, taken as it
 // stands as Platform_AsIs takes it. Such a folder may be foreign (a backup
 // stick anyone can write): a link standing at the name is never followed.
-// It does not open (File_Open*, File_Create fail on it), is no file for
-// File_Exists, is never what File_Rename moves, and File_Remove removes the
-// link itself; the folder's own path may still be a link.
+// It does not open (File_Open* fail on it), is no file for File_Exists, is
+// never what File_Rename moves, and File_Remove removes the link itself;
+// the folder's own path may still be a link. Nothing there but a regular
+// file is opened, and File_Create there makes a new file where nothing
+// stands: whatever stood at the name (a link, a FIFO, a leftover file) is
+// removed first, never followed or emptied.
 std::string Platform_InFolder(const std::string& hostFolder, const std::string& name);
 
 // File handles are ints; -1 is failure. Only regular files open: a folder,

@@ -174,7 +174,6 @@ TEST(Files, ALinkInAForeignFolderIsNeverFollowed) {
         EXPECT_FALSE(File_Exists(x));
         EXPECT_LT(File_OpenRead(x), 0);
         EXPECT_LT(File_OpenReadWrite(x), 0);
-        EXPECT_LT(File_Create(x), 0);
         EXPECT_FALSE(File_Rename(x, Platform_InFolder(stick, "y.625")));
         EXPECT_FALSE(folder.Exists("outside/none.620"));
         EXPECT_FALSE(folder.Exists("stick/y.625"));
@@ -190,6 +189,31 @@ TEST(Files, ALinkInAForeignFolderIsNeverFollowed) {
     EXPECT_EQ(folder.Read("outside/user.620"), "mine");
     struct stat st;
     EXPECT_NE(lstat(folder.Path("stick/x.625").c_str(), &st), 0);
+    // A create makes a new file of the folder's own in place of whatever
+    // stood at the name: a link to a file or to nowhere, a file with another
+    // name outside (which it does not empty), a FIFO.
+    ASSERT_EQ(link(folder.Path("outside/user.620").c_str(), folder.Path("stick/hard.625").c_str()), 0);
+    ASSERT_EQ(mkfifo(folder.Path("stick/fifo.625").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("../outside/none.620", folder.Path("stick/none.625").c_str()), 0);
+    ASSERT_EQ(symlink("../outside/user.620", folder.Path("stick/user.625").c_str()), 0);
+    for (const char* name : {"hard.625", "fifo.625", "none.625", "user.625"}) {
+        SCOPED_TRACE(name);
+        const std::string x = Platform_InFolder(stick, name);
+        const int fd = File_Create(x);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(File_Write(fd, "new", 3), 3);
+        File_Close(fd);
+        ASSERT_EQ(lstat(folder.Path(std::string("stick/") + name).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_nlink, 1u);
+        EXPECT_EQ(folder.Read(std::string("stick/") + name), "new");
+    }
+    EXPECT_EQ(folder.Read("outside/user.620"), "mine");
+    EXPECT_FALSE(folder.Exists("outside/none.620"));
+    // A folder at the name stays; nothing is created.
+    folder.MakeDir("stick/dir.625");
+    EXPECT_LT(File_Create(Platform_InFolder(stick, "dir.625")), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path("stick/dir.625")));
     // The same name through the program's own paths is followed as before.
     ASSERT_EQ(symlink("../outside/user.620", folder.Path("Data/own.620").c_str()), 0);
     EXPECT_TRUE(File_Exists("Data\\own.620"));

@@ -1,0 +1,189 @@
+// A backup folder is foreign input: what stands at the names of its copies
+// and scratch files (a link to a file of the user's, a link to nowhere, a
+// FIFO) never makes the program act outside that folder, through the
+// screen as a user reaches it: the folder counted, a save, a restore.
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "store/Tanni.h"
+#include "tests/app/ShellFixture.h"
+#include "tools/Headless.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// The names a run reads or writes in the backup folder, as they stand on
+// the disk: the six copies and the two CSV files.
+const std::vector<std::string> Copies = {"Kokyaku.625", "Hinsyu.625", "Syouhin.625",      "Denpyou.625",
+                                         "Jisya.625",   "Tanni.625",  U8(u8"見積顧客.CSV"), U8(u8"見積商品.CSV")};
+
+std::string ReadHost(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every entry below root: its kind, a link's target, a file's bytes.
+std::map<std::string, std::string> Tree(const std::string& root) {
+    std::map<std::string, std::string> tree;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        const fs::path p = e.path();
+        std::string what;
+        if (fs::is_symlink(fs::symlink_status(p))) what = "link " + fs::read_symlink(p).string();
+        else if (fs::is_directory(p)) what = "folder";
+        else {
+            what = "file " + ReadHost(p.string());
+        }
+        tree[p.lexically_relative(root).string()] = what;
+    }
+    return tree;
+}
+
+// A file of the user's outside the backup folder, whose size is whole
+// records of every data file: a copy that followed a link to it would pass
+// every check.
+const std::string Foreign(138000, 'X');
+
+class TForeignFolder {
+public:
+    THeadlessSession Session;
+    std::string Usb() const { return Session.Folder() + "usb"; }
+    std::string Outside() const { return Session.Folder() + "outside"; }
+
+    TForeignFolder() {
+        fs::create_directories(Usb());
+        fs::create_directories(Outside());
+        std::ofstream(Outside() + "/mine", std::ios::binary) << Foreign;
+        std::string record = Usb();
+        record.resize(255, ' ');
+        Session.WriteFile("Data\\BackupFolder.500", record);
+        Session.WriteFile("Data\\Kokyaku.620", Record(2000, {{1, "顧客"}}));
+        Session.WriteFile("Data\\Syouhin.620", Record(300, {{1, "商品"}}));
+        Session.WriteFile("Data\\Denpyou.620", Record(23000, {{0, "1"}, {1, "         1"}}));
+        Session.WriteFile("Data\\Tanni.620", Record(10, {{0, "式"}}));
+        Session.WriteFile("Data\\Jisya.620", Record(1000, {{40, "自社"}}));
+    }
+    // A link to the user's file, or to a name outside that does not exist.
+    void Link(const std::string& name, bool dangling) {
+        fs::create_symlink(Outside() + (dangling ? "/none-" + name : "/mine"), Usb() + "/" + name);
+    }
+    bool Click(const std::string& name) { return Session.Click(name); }
+    void ShowScreen() {
+        ASSERT_TRUE(Click("Label_Job_01"));
+        ASSERT_TRUE(Click("Label_Job_07"));
+    }
+    std::string Caption(const std::string& name) { return Session.TextOf(name).value_or("<none>"); }
+    std::map<std::string, std::string> Data() { return Tree(Session.Folder() + "Data"); }
+    // Nothing of the user's file outside went into Data.
+    void NothingForeignInData() {
+        for (const auto& [name, what] : Data()) EXPECT_EQ(what.find(Foreign.substr(0, 100)), std::string::npos) << name;
+    }
+};
+
+// The files a restore that brings nothing back leaves as they were (the
+// units, categories and own company are written from memory first).
+const char* const Untouched[] = {"Kokyaku.620", "Syouhin.620", "Denpyou.620"};
+
+// A FIFO at a copy's name would hang a read that waits for a writer: the
+// test ends rather than hangs.
+class TAlarm {
+public:
+    TAlarm() { ::alarm(120); }
+    ~TAlarm() { ::alarm(0); }
+};
+
+// Links at every copy's and every scratch file's name, to the user's file
+// and to nowhere: the folder counts no copy, a save replaces the links with
+// its own files (the scratch files' links removed as leftovers), and a
+// restore then brings the saved copies back; nothing outside changes.
+TEST(BackupForeignFolder, LinksAtEveryNameAreReplacedNeverFollowed) {
+    const TAlarm alarm;
+    for (const bool dangling : {true, false}) {
+        SCOPED_TRACE(dangling ? "to nowhere" : "to the user's file");
+        TForeignFolder f;
+        for (const std::string& name : Copies) {
+            f.Link(name, dangling);
+            f.Link(name + ".new", dangling);
+        }
+        const auto outside = Tree(f.Outside());
+        const auto data = f.Data();
+        ASSERT_TRUE(f.Session.Start());
+        f.ShowScreen();
+        EXPECT_EQ(f.Caption("Label_BK_KokyakuDs") + f.Caption("Label_BK_SyouhinDs") + f.Caption("Label_BK_DenpyouDs"),
+                  "000");
+
+        ASSERT_TRUE(f.Click("Label_Panel_BackUp_F1"));
+        EXPECT_EQ(f.Caption("Label_DataSyori_Nokori"), "処理が完了しました");
+        EXPECT_EQ(Tree(f.Outside()), outside);
+        for (const std::string& name : Copies) {
+            SCOPED_TRACE(name);
+            struct stat st {};
+            ASSERT_EQ(::lstat((f.Usb() + "/" + name).c_str(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(f.Usb() + "/" + name + ".new")));
+        }
+        EXPECT_EQ(ReadHost(f.Usb() + "/Kokyaku.625"), ReadHost(f.Session.Folder() + "Data/Kokyaku.620"));
+
+        ASSERT_TRUE(f.Click("Labe_ToPC_FromUSB"));
+        ASSERT_TRUE(f.Click("Label_Panel_BackUp_F1"));
+        EXPECT_EQ(f.Caption("Label_DataSyori_Nokori"), "処理が完了しました");
+        EXPECT_EQ(Tree(f.Outside()), outside);
+        for (const char* name : Untouched) EXPECT_EQ(f.Data().at(name), data.at(name)) << name;
+        f.NothingForeignInData();
+        EXPECT_EQ(std::string(Tanni_List[0], 2), "式");
+        EXPECT_TRUE(f.Session.Messages().empty());
+    }
+}
+
+// A copy that is a link (to the user's file or to nowhere) or a FIFO is a
+// damaged copy: not counted, and a restore leaves it out as it leaves out a
+// copy that cannot be read, with every group ticked or none (the own
+// company and the units always take part); nothing of it reaches Data.
+TEST(BackupForeignFolder, ACopyThatIsNoFileIsDamaged) {
+    const TAlarm alarm;
+    const struct {
+        const char* What;
+        std::function<void(TForeignFolder&, const std::string&)> Make;
+    } kinds[] = {
+        {"a link to the user's file", [](TForeignFolder& f, const std::string& n) { f.Link(n, false); }},
+        {"a link to nowhere", [](TForeignFolder& f, const std::string& n) { f.Link(n, true); }},
+        {"a FIFO", [](TForeignFolder& f, const std::string& n) { ::mkfifo((f.Usb() + "/" + n).c_str(), 0600); }},
+    };
+    for (const auto& kind : kinds) {
+        for (const bool ticked : {true, false}) {
+            SCOPED_TRACE(std::string(kind.What) + (ticked ? ", every group" : ", no group"));
+            TForeignFolder f;
+            for (const std::string& name : Copies) kind.Make(f, name);
+            const auto outside = Tree(f.Outside());
+            const auto data = f.Data();
+            ASSERT_TRUE(f.Session.Start());
+            f.ShowScreen();
+            EXPECT_EQ(f.Caption("Label_BK_KokyakuDs") + f.Caption("Label_BK_SyouhinDs") +
+                          f.Caption("Label_BK_DenpyouDs"),
+                      "000");
+            ASSERT_TRUE(f.Click("Labe_ToPC_FromUSB"));
+            if (!ticked) {
+                ASSERT_TRUE(f.Click("Label_Panel_BackUp_F3"));
+            }
+            ASSERT_TRUE(f.Click("Label_Panel_BackUp_F1"));
+            EXPECT_EQ(f.Caption("Label_DataSyori_Nokori"),
+                      ticked ? "Kokyaku.625を読み込めませんでした。" : "Tanni.625を読み込めませんでした。");
+            EXPECT_EQ(Tree(f.Outside()), outside);
+            for (const char* name : Untouched) EXPECT_EQ(f.Data().at(name), data.at(name)) << name;
+            f.NothingForeignInData();
+            EXPECT_EQ(std::string(Tanni_List[0], 2), "式");
+        }
+    }
+}
+
+}  // namespace

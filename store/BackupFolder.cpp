@@ -1,6 +1,5 @@
 #include "store/BackupFolder.h"
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -12,20 +11,24 @@ namespace {
 constexpr const char* FileName = BackupFolder_FileName;
 }
 
-void BackupFolder_Load(char* folder) {
+bool BackupFolder_Load(char* folder) {
     char record[BackupFolder_RecLen];
     std::memset(record, ' ', sizeof record);
     std::vector<char> image;
-    if (WholeFile_Read(FileName, image)) {
-        // An empty file reads as blanks (and stays empty): there is nothing to copy.
-        if (!image.empty()) std::memcpy(record, image.data(), std::min(image.size(), sizeof record));
-    } else {
-        Record_CreateMissing(FileName, record, sizeof record);
-    }
+    const TWholeFile read = WholeFile_ReadAtMost(FileName, BackupFolder_RecLen, image);
+    // An empty file reads as blanks (and stays empty): there is nothing to copy.
+    if (read == TWholeFile::Read && !image.empty()) std::memcpy(record, image.data(), image.size());
+    // Told only of a file that stands there (not of a folder, a FIFO ...).
+    const bool missing = read == TWholeFile::NotRead && !File_Exists(FileName);
+    if (read == TWholeFile::NotRead) Record_CreateMissing(FileName, record, sizeof record);
     int len = static_cast<int>(strnlen(record, sizeof record));
     while (len > 0 && record[len - 1] == ' ') --len;
+    // A relative path would name a place that depends on where the program
+    // runs, never a folder the user picked.
+    if (record[0] != '/') len = 0;
     std::memcpy(folder, record, static_cast<size_t>(len));
     folder[len] = '\0';
+    return read == TWholeFile::Read || missing;
 }
 
 bool BackupFolder_Save(const char* folder) {

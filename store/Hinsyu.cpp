@@ -59,7 +59,8 @@ bool Hinsyu_Loaded = false;
 
 void Hinsyu_Load() {
     std::vector<char> image;
-    Hinsyu_Loaded = Record_ReadImage(Hinsyu_File, image);
+    bool more = false;  // records after the categories' are never read
+    Hinsyu_Loaded = Record_ReadFront(Hinsyu_File, Hinsyu_Max, image, more);
     if (!Hinsyu_Loaded) {
         Hinsyu_Loaded = !File_Exists(Hinsyu_File.FileName);
         Hinsyu_ClearRecord();
@@ -184,8 +185,10 @@ bool Hinsyu_Save() {
     int fd = File_OpenReadWrite(Hinsyu_File.FileName);
     if (fd < 0) return false;
     File_Close(fd);
+    // Records after the categories' stay as they are, unread.
     std::vector<char> image;
-    if (!Record_ReadImage(Hinsyu_File, image)) return false;
+    bool more = false;
+    if (!Record_ReadFront(Hinsyu_File, Hinsyu_Max, image, more)) return false;
     const size_t held = image.size() / Hinsyu_RecLen;
     if (image.size() < static_cast<size_t>(Hinsyu_Max * Hinsyu_RecLen)) image.resize(Hinsyu_Max * Hinsyu_RecLen);
     for (int i = 0; i < Hinsyu_Max; ++i) {
@@ -202,7 +205,9 @@ bool Hinsyu_Save() {
         Hinsyu_JoinRecord();
         std::memcpy(record, Hinsyu_RecBuf.data(), Hinsyu_RecLen);
     }
-    return Record_SaveFile(Hinsyu_File.FileName, image.data(), static_cast<std::int64_t>(image.size()));
+    const auto size = static_cast<std::int64_t>(image.size());
+    return more ? Record_SaveFront(Hinsyu_File.FileName, image.data(), size)
+                : Record_SaveFile(Hinsyu_File.FileName, image.data(), size);
 }
 
 bool Hinsyu_SortFile() {
@@ -218,7 +223,8 @@ bool Hinsyu_SortFile() {
     if (!moved) return true;
 
     std::vector<char> image;
-    if (!Record_ReadImage(Hinsyu_File, image)) return false;
+    bool more = false;
+    if (!Record_ReadFront(Hinsyu_File, Hinsyu_Max, image, more)) return false;
     // Records the file lacks take part as cleared records.
     if (image.size() / Hinsyu_RecLen < static_cast<size_t>(n)) {
         image.resize(image.size() / Hinsyu_RecLen * Hinsyu_RecLen);
@@ -234,7 +240,9 @@ bool Hinsyu_SortFile() {
     // in the new order, so that memory and file still agree when the program
     // goes on after the sort; the next save then writes each name with its
     // own reading and number. A sort that could not be written moves nothing.
-    if (!Record_RewriteFile(Hinsyu_File.FileName, sorted.data(), static_cast<std::int64_t>(sorted.size())))
+    const auto size = static_cast<std::int64_t>(sorted.size());
+    if (more ? !Record_SaveFront(Hinsyu_File.FileName, sorted.data(), size)
+             : !Record_RewriteFile(Hinsyu_File.FileName, sorted.data(), size))
         return false;
     MoveInOrder(Hinsyu_Kana, order);
     MoveInOrder(Hinsyu_Name, order);

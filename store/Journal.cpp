@@ -19,6 +19,8 @@ constexpr char Magic[8] = {'R', 'E', 'C', 'J', 'R', 'N', 'L', '2'};
 constexpr int HeaderInts = 6;
 constexpr size_t HeaderBytes = sizeof Magic + HeaderInts * 8;
 constexpr size_t ChecksumBytes = 8;
+// A journal's bytes besides the old bytes it keeps.
+constexpr std::int64_t JournalBytes = HeaderBytes + ChecksumBytes;
 
 struct TKept {
     std::int64_t At = 0;
@@ -209,17 +211,24 @@ bool Journal_RollBack(const char* path) {
         Pending().erase(Key(path));
         return true;
     }
-    std::vector<char> image;
-    if (!WholeFile_Read(journal.c_str(), image)) return stillPending();
-    TKept kept;
-    // An incomplete journal: the file was not touched under it. A data file
-    // that is gone, or replaced by something that is no file (a folder, a
-    // FIFO), has nothing the old bytes could go back into.
-    const bool gone = !File_Exists(path);
-    if (Decode(image, kept) && !gone) {
+    // A data file that is gone, or replaced by something that is no file (a
+    // folder, a FIFO), has nothing the old bytes could go back into: its
+    // journal is not even read.
+    if (File_Exists(path)) {
         const int fd = File_OpenReadWrite(path);
         if (fd < 0) return stillPending();
-        bool ok = !IsItsFile(fd, kept) || Apply(fd, kept);
+        // A journal holds at most the bytes of its file as it was before the
+        // write (a whole file saved in place, every record moved on), and its
+        // file still holds that many while the journal is its own: a larger
+        // one is damaged, and is not read.
+        const std::int64_t size = File_Size(fd);
+        std::vector<char> image;
+        const TWholeFile read = size < 0 ? TWholeFile::NotRead
+                                         : WholeFile_ReadAtMost(journal.c_str(), JournalBytes + size, image);
+        TKept kept;
+        // An incomplete journal: the file was not touched under it.
+        bool ok = read != TWholeFile::NotRead;
+        if (ok && read == TWholeFile::Read && Decode(image, kept)) ok = !IsItsFile(fd, kept) || Apply(fd, kept);
         ok = File_Close(fd) && ok;
         if (!ok) return stillPending();
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/File.h"
@@ -353,6 +354,27 @@ bool Record_ReadImage(const TRecordFile& file, std::vector<char>& image) {
     return true;
 }
 
+bool Record_ReadFront(const TRecordFile& file, int most, std::vector<char>& image, bool& more) {
+    const int fd = Record_OpenRead(file);
+    if (fd < 0) return false;
+    const std::int64_t size = File_Size(fd);
+    const std::int64_t front = std::min(size, std::int64_t{most} * file.RecLen);
+    bool ok = size >= 0;
+    if (ok) {
+        image.resize(static_cast<size_t>(front));
+        ok = front == 0 || File_Read(fd, image.data(), front) == front;
+    }
+    File_Close(fd);
+    if (!ok) return false;
+    more = size > front;
+    const std::int64_t held = front % file.RecLen;
+    if (held != 0) {
+        image.resize(static_cast<size_t>(front - held + file.RecLen));
+        CompleteRecord(image.data() + image.size() - file.RecLen, held, file.RecLen);
+    }
+    return true;
+}
+
 std::string Record_ScratchPath(const char* path) { return std::string(path) + ".new"; }
 
 int Record_BeginRewrite(const char* path) {
@@ -375,18 +397,30 @@ bool Record_RewriteFile(const char* path, const void* data, std::int64_t size) {
     return Record_EndRewrite(fd, path, File_Write(fd, data, size) == size);
 }
 
-bool Record_SaveFile(const char* path, const void* data, std::int64_t size) {
-    if (Record_RewriteFile(path, data, size)) return true;
+namespace {
+
+// The bytes over the front of the existing file at path, in place, when it
+// holds at most mostOld bytes. The bytes they overwrite go into the journal
+// first, so that a write that fails part way, or is cut off, leaves them;
+// where not even the journal can be made, nothing is written (the caller
+// says so, and the contents are still in memory).
+bool SaveInPlace(const char* path, const void* data, std::int64_t size, std::int64_t mostOld) {
     if (!Journal_Settle(path)) return false;
     int fd = File_OpenReadWrite(path);
     if (fd < 0) return false;
-    // The old contents go into the journal first, so that a write that fails
-    // part way, or is cut off, leaves them; where not even the journal can be
-    // made, nothing is written (the caller says so, and the contents are
-    // still in memory).
     const std::int64_t old = File_Size(fd);
     std::vector<char> held;
-    bool ok = old >= 0 && old <= size && ReadHeld(fd, old, 0, old, held) &&
+    bool ok = old >= 0 && old <= mostOld && ReadHeld(fd, old, 0, size, held) &&
               JournaledWrite(path, fd, old, 0, static_cast<const char*>(data), size, size, 0, held);
     return File_Close(fd) && ok;
+}
+
+}  // namespace
+
+bool Record_SaveFile(const char* path, const void* data, std::int64_t size) {
+    return Record_RewriteFile(path, data, size) || SaveInPlace(path, data, size, size);
+}
+
+bool Record_SaveFront(const char* path, const void* data, std::int64_t size) {
+    return SaveInPlace(path, data, size, std::numeric_limits<std::int64_t>::max());
 }

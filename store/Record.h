@@ -127,6 +127,11 @@ bool Record_ScanPieces(int fd, const TRecordFile& file, int offset, int width, i
 // Reads the whole of a record file into image (false when it does not open
 // or cannot be read whole), its cut-short last record completed.
 bool Record_ReadImage(const TRecordFile& file, std::vector<char>& image);
+// The same for the first `most` records only, for a file of which the
+// program keeps a fixed number of records (units, categories): more :=
+// whether the file holds anything after them, which is not read, however
+// large the file.
+bool Record_ReadFront(const TRecordFile& file, int most, std::vector<char>& image, bool& more);
 
 // A whole-file rewrite: the new contents go to a scratch file beside the old
 // one ("Data\Kokyaku.620.new"), which replaces the old file only once it is
@@ -148,6 +153,11 @@ bool Record_RewriteFile(const char* path, const void* data, std::int64_t size);
 // journal can be made, so one that fails leaves the old contents. Returns
 // whether the file holds the new contents.
 bool Record_SaveFile(const char* path, const void* data, std::int64_t size);
+// The save of the records read by Record_ReadFront when the file holds more:
+// the bytes go over the first size bytes of the existing file in place,
+// journaled as Record_SaveFile's write in place is, and what lies after them
+// stays as it is, unread. Returns whether the file holds the new bytes.
+bool Record_SaveFront(const char* path, const void* data, std::int64_t size);
 
 // What a copy of a file's contents kept in memory was taken from: the host
 // path (the program folder may change), the file's stamp (a change from

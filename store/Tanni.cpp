@@ -69,9 +69,11 @@ bool Tanni_Save() {
     int fd = File_OpenReadWrite(Tanni_File.FileName);
     if (fd < 0) return false;
     File_Close(fd);
-    if (!Record_ReadImage(Tanni_File, image)) return false;
-    // Records beyond the 100 entries are kept as they are.
-    if (image.size() < static_cast<size_t>(Tanni_Max * Tanni_RecLen)) image.resize(Tanni_Max * Tanni_RecLen);
+    // Only the entries' records are read: whatever the file holds after
+    // them is kept as it is, unread, however large.
+    bool more = false;
+    if (!Record_ReadFront(Tanni_File, Tanni_Max, image, more)) return false;
+    image.resize(Tanni_Max * Tanni_RecLen);
     for (int i = 0; i < Tanni_Max; ++i) {
         char* record = image.data() + i * Tanni_RecLen;
         std::memset(record, ' ', Tanni_RecLen);
@@ -79,5 +81,7 @@ bool Tanni_Save() {
         size_t len = strnlen(Tanni_List[i], UnitWidth);
         std::memcpy(record, Tanni_List[i], len);
     }
-    return Record_SaveFile(Tanni_File.FileName, image.data(), static_cast<std::int64_t>(image.size()));
+    const auto size = static_cast<std::int64_t>(image.size());
+    return more ? Record_SaveFront(Tanni_File.FileName, image.data(), size)
+                : Record_SaveFile(Tanni_File.FileName, image.data(), size);
 }

@@ -19,8 +19,8 @@ const TBackupFile Backup_Kokyaku{&Kokyaku_File, "Kokyaku.625", 0, 0};
 const TBackupFile Backup_Hinsyu{&Hinsyu_File, "Hinsyu.625", Hinsyu_Max, Hinsyu_Max};
 const TBackupFile Backup_Syouhin{&Syouhin_File, "Syouhin.625", 0, 0};
 const TBackupFile Backup_Denpyou{&Denpyou_File, "Denpyou.625", 0, 0};
-const TBackupFile Backup_Jisya{&Jisya_File, "Jisya.625", 1, 0};
-const TBackupFile Backup_Tanni{&Tanni_File, "Tanni.625", 1, 0};
+const TBackupFile Backup_Jisya{&Jisya_File, "Jisya.625", 1, 0, 1};
+const TBackupFile Backup_Tanni{&Tanni_File, "Tanni.625", 1, 0, Tanni_Max};
 
 namespace {
 // Only looked for, never written by the program.

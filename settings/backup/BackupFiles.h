@@ -14,9 +14,12 @@ struct TBackupFile {
     TRecordFile* Data;  // "Data\Kokyaku.620" ...
     const char* Name;   // "Kokyaku.625" ...
     // What a copy must hold to be restored: at least MinCount records,
-    // exactly ExactCount when that is not 0.
+    // exactly ExactCount when that is not 0, at most MaxCount when that is
+    // not 0 (a copy of a file of which the program keeps a fixed number of
+    // records: one larger is damaged, and is not read).
     int MinCount;
     int ExactCount;
+    int MaxCount = 0;
 };
 
 extern const TBackupFile Backup_Kokyaku, Backup_Hinsyu, Backup_Syouhin, Backup_Denpyou, Backup_Jisya,

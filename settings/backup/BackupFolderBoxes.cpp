@@ -17,6 +17,7 @@
 #include "settings/backup/BackupScreen.h"
 #include "settings/backup/BackupSet.h"
 #include "store/BackupFolder.h"
+#include "ui/Message.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -76,7 +77,9 @@ private:
 }  // namespace
 
 void Backup_StartFolder() {
-    BackupFolder_Load(BackUp_Folder);
+    // A record that cannot be read chooses no folder; the next run writes it
+    // anew.
+    if (!BackupFolder_Load(BackUp_Folder)) Message_NotRead(BackupFolder_FileName);
     BackUp_SettleFolder(BackUp_Folder);  // a set a killed save left, before anything reads the folder
     SetCaption("Label_BackupFolder", Cp932_ForDisplay(BackUp_Folder));
     TDirectoryListBox* list = List();

@@ -22,7 +22,8 @@ struct TRestoreFile {
 
 bool Usable(const TCopySource& source, const TBackupFile& file) {
     return source.Opened() && source.Whole && source.Count >= file.MinCount &&
-           (file.ExactCount == 0 || source.Count == file.ExactCount);
+           (file.ExactCount == 0 || source.Count == file.ExactCount) &&
+           (file.MaxCount == 0 || source.Count <= file.MaxCount);
 }
 
 TBackupResult& Skip(TBackupResult& r, const char* name) {

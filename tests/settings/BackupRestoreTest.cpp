@@ -46,7 +46,7 @@ TEST_F(BackupTest, RestoreSkipsACopyThatFailsItsCheck) {
     const struct {
         const char* What;
         const char* Copy;   // the copy damaged
-        int Size;           // its new size in bytes; -1: removed
+        std::int64_t Size;  // its new size in bytes; -1: removed
         TBackupGroup Group;
         const char* Failure;
     } cases[] = {
@@ -60,6 +60,11 @@ TEST_F(BackupTest, RestoreSkipsACopyThatFailsItsCheck) {
          "Syouhin.625を読み込めませんでした。"},
         {"no own company", "Jisya.625", 0, TBackupGroup::Etc, "Jisya.625を読み込めませんでした。"},
         {"no units", "Tanni.625", 0, TBackupGroup::Etc, "Tanni.625を読み込めませんでした。"},
+        // More records than the file ever holds: not read (a few GB, sparse).
+        {"two own companies", "Jisya.625", 2 * Jisya_RecLen, TBackupGroup::Etc, "Jisya.625を読み込めませんでした。"},
+        {"own company far larger", "Jisya.625", 4'000'000'000, TBackupGroup::Etc, "Jisya.625を読み込めませんでした。"},
+        {"101 units", "Tanni.625", 101 * Tanni_RecLen, TBackupGroup::Etc, "Tanni.625を読み込めませんでした。"},
+        {"units far larger", "Tanni.625", 4'000'000'000, TBackupGroup::Etc, "Tanni.625を読み込めませんでした。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);

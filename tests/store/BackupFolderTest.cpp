@@ -20,6 +20,10 @@ TEST(BackupFolderRecord, ReadsThePathWithoutItsFill) {
         {Blanks(255), ""},
         {"/short", "/short"},  // a record cut short
         {"", ""},              // an empty file stays empty
+        // Not a whole path: no folder.
+        {"usb" + Blanks(252), ""},
+        {"../x" + Blanks(251), ""},
+        {" /mnt/b" + Blanks(248), ""},
     };
     for (const auto& c : cases) {
         folder.Write("Data/BackupFolder.500", c.record);
@@ -28,6 +32,25 @@ TEST(BackupFolderRecord, ReadsThePathWithoutItsFill) {
         EXPECT_STREQ(path, c.path);
         EXPECT_EQ(folder.Read("Data/BackupFolder.500"), c.record);
     }
+}
+
+// A record longer than its 255 bytes (here far longer, a sparse file) is
+// damaged: none of it is read, no folder, and it is left as it is.
+TEST(BackupFolderRecord, ALongerRecordIsNotRead) {
+    TestFolder folder;
+    for (const std::int64_t size : {std::int64_t{256}, std::int64_t{64} << 30}) {
+        SCOPED_TRACE(size);
+        folder.Write("Data/BackupFolder.500", "/media/usb");
+        folder.Resize("Data/BackupFolder.500", size);
+        char path[BackupFolder_RecLen + 1] = "x";
+        EXPECT_FALSE(BackupFolder_Load(path));
+        EXPECT_STREQ(path, "");
+        EXPECT_EQ(folder.Size("Data/BackupFolder.500"), size);
+    }
+    folder.Remove("Data/BackupFolder.500");
+    char path[BackupFolder_RecLen + 1];
+    EXPECT_TRUE(BackupFolder_Load(path));
+    EXPECT_EQ(folder.Read("Data/BackupFolder.500"), Blanks(255));
 }
 
 TEST(BackupFolderRecord, SaveRewritesTheExistingRecordOnly) {

@@ -59,6 +59,11 @@ TBackupResult SaveFile(TBackupSet& set, const TBackupFile& file, const TBackupFi
     if (written < 0)
         return Failed(r, folder, file,
                       readFailed ? BackUp_NotRead(BackUp_DataName(*file.Data)) : Message_NotSavedText(file.Name));
+    // A copy the restore would refuse is no backup: the one there stays.
+    if (!DataFile_CopyHolds(file, written)) {
+        Copy_Discard(to);
+        return Failed(r, folder, file, Message_NotSavedText(file.Name));
+    }
     set.Names.emplace_back(file.Name);
     r.Ds = written;
     return r;

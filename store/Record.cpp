@@ -101,6 +101,15 @@ bool WriteInRecord(TRecordFile& file, int n, int within, const char* bytes, std:
     return ok;
 }
 
+// Whether the file at path holds exactly size bytes of data; false too when
+// it cannot be read whole (or a journal of it not be settled).
+bool HoldsAlready(const char* path, const void* data, std::int64_t size) {
+    std::vector<char> now;
+    if (!Journal_Settle(path) || !WholeFile_Read(path, now) || static_cast<std::int64_t>(now.size()) != size)
+        return false;
+    return std::equal(now.begin(), now.end(), static_cast<const char*>(data));
+}
+
 }  // namespace
 
 int Record_RecordsOf(std::int64_t size, int recLen) {
@@ -376,6 +385,7 @@ bool Record_RewriteFile(const char* path, const void* data, std::int64_t size) {
 }
 
 bool Record_SaveFile(const char* path, const void* data, std::int64_t size) {
+    if (HoldsAlready(path, data, size)) return true;
     if (Record_RewriteFile(path, data, size)) return true;
     if (!Journal_Settle(path)) return false;
     int fd = File_OpenReadWrite(path);

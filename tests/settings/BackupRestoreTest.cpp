@@ -1,5 +1,7 @@
 // The restore: the copies back over the data files, each checked first; a
 // copy that is missing, damaged or cannot be read whole changes no data file.
+#include <sys/stat.h>
+
 #include <utility>
 
 #include "platform/FileFault.h"
@@ -195,6 +197,42 @@ TEST_F(BackupTest, ASaveRefusesACopyItsRestoreWouldRefuse) {
         for (size_t k = 0; k < copies.size(); ++k) EXPECT_TRUE(Copy(copies[k]) == before[k]) << copies[k];
         EXPECT_EQ(BackUp_Restore(usb, {}, {}), "");
     }
+}
+
+// The files of what lives in memory are written by a save or a restore only
+// when their bytes differ from the file's: unchanged, each stays the very
+// file it was; changed, it is written.
+TEST_F(BackupTest, MemoryFilesAreWrittenOnlyWhenTheyDiffer) {
+    WriteData(1, 1, 1);
+    folder.Write("Data/BackupFolder.500", usb + Blanks(255 - usb.size()));
+    Store_StartData();
+    ASSERT_EQ(BackUp_Save(usb, {}, {}), "");  // the memory's files now as it holds them
+    const char* const files[] = {"Data/Hinsyu.620", "Data/Tanni.620", "Data/BackupFolder.500"};
+    auto inodes = [&] {
+        std::vector<ino_t> all;
+        for (const char* f : files) {
+            struct stat st{};
+            EXPECT_EQ(::stat(folder.Path(f).c_str(), &st), 0) << f;
+            all.push_back(st.st_ino);
+        }
+        return all;
+    };
+    const std::vector<ino_t> before = inodes();
+    EXPECT_EQ(BackUp_Save(usb, {}, {}), "");
+    EXPECT_EQ(inodes(), before);
+    // The restore leaves the categories (not ticked); the units come from
+    // their copy through the restore's set.
+    EXPECT_EQ(BackUp_Restore(usb, {.Syouhin = false}, {}), "");
+    EXPECT_EQ(inodes()[0], before[0]);
+    EXPECT_EQ(inodes()[2], before[2]);
+
+    Str_Pad("新品種", Hinsyu_Name[5], 40, 0);
+    EXPECT_EQ(BackUp_Restore(usb, {.Syouhin = false}, {}), "");
+    EXPECT_EQ(Data("Hinsyu.620").substr(5 * Hinsyu_RecLen + 1, 6), "新品種");
+    const std::string other = folder.Path("usb2");
+    folder.MakeDir("usb2");
+    EXPECT_EQ(BackUp_Save(other, {false, false, false}, {}), "");
+    EXPECT_EQ(Data("BackupFolder.500"), other + Blanks(255 - other.size()));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,17 @@ inline bool Bench_WriteRename(const char* bytes, size_t n, const std::string& to
                                      [&](int fd) { return ::write(fd, bytes, n) == static_cast<ssize_t>(n); });
 }
 
+// The rest of the file `in` copied into `out` 1 MiB at a time (read,
+// write). false when a call failed.
+inline bool Bench_CopyBlocks(int in, int out) {
+    static std::vector<char> block(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(in, block.data(), block.size());
+        if (n <= 0) return n == 0;
+        if (::write(out, block.data(), static_cast<size_t>(n)) != n) return false;
+    }
+}
+
 // Copies the file `from` 1 MiB at a time (read, write) into a new file `to`
 // + ".new", then as Bench_WriteRename: one fdatasync, the rename, the
 // folder's flush with folderSync. The milliseconds, or -1 when a call
@@ -70,15 +82,43 @@ inline bool Bench_WriteRename(const char* bytes, size_t n, const std::string& to
 inline double Bench_ReadWriteRename(const std::string& from, const std::string& to, bool folderSync) {
     const double start = Bench_NowMs();
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    bool ok = in >= 0 && bench_detail::WriteRename(to, folderSync, [in](int fd) {
-        static std::vector<char> block(1 << 20);
-        for (;;) {
-            const ssize_t n = ::read(in, block.data(), block.size());
-            if (n <= 0) return n == 0;
-            if (::write(fd, block.data(), static_cast<size_t>(n)) != n) return false;
-        }
-    });
+    bool ok = in >= 0 && bench_detail::WriteRename(to, folderSync, [in](int fd) { return Bench_CopyBlocks(in, fd); });
     if (in >= 0) ::close(in);
     const double ms = Bench_NowMs() - start;
     return ok ? ms : -1;
+}
+
+// A new file of a set: its path and what writes its contents to a
+// descriptor (false when a call failed).
+struct TBenchSetFile {
+    std::string Path;
+    std::function<bool(int fd)> Write;
+};
+
+// New files going into their folder together as the program's file sets
+// put them (store/FileSet), by plain calls: each written to its scratch
+// file (path + ".new"), fsync'd and closed; the set's record (`record`, its
+// bytes) written to "FileSet.rec.new" in the folder, fsync'd, closed,
+// renamed to "FileSet.rec" and the folder fsync'd; each scratch file renamed
+// over its file; the folder fsync'd; the record removed; the folder fsync'd.
+// Files not there before, as the benchmarks clear them (one there would
+// also be renamed aside first and removed with the record). false when a
+// call failed.
+inline bool Bench_PutSet(const std::vector<TBenchSetFile>& files, const std::string& record) {
+    auto writeSynced = [](const std::string& path, const std::function<bool(int)>& write) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        bool ok = fd >= 0 && write(fd) && ::fsync(fd) == 0;
+        return fd >= 0 && ::close(fd) == 0 && ok;
+    };
+    bool ok = true;
+    for (const TBenchSetFile& f : files) ok = ok && writeSynced(f.Path + ".new", f.Write);
+    if (!ok || files.empty()) return false;
+    const std::string& first = files.front().Path;
+    const std::string rec = first.substr(0, first.find_last_of('/') + 1) + "FileSet.rec";
+    ok = writeSynced(rec + ".new",
+                     [&](int fd) { return ::write(fd, record.data(), record.size()) == static_cast<ssize_t>(record.size()); });
+    ok = ok && ::rename((rec + ".new").c_str(), rec.c_str()) == 0 && bench_detail::SyncFolderOf(rec);
+    for (const TBenchSetFile& f : files) ok = ok && ::rename((f.Path + ".new").c_str(), f.Path.c_str()) == 0;
+    ok = ok && bench_detail::SyncFolderOf(rec);
+    return ok && ::unlink(rec.c_str()) == 0 && bench_detail::SyncFolderOf(rec);
 }

@@ -11,8 +11,9 @@
 // Then the customer step with 5000 customers (the copy "Kokyaku.625" and the
 // CSV built from the records it read, each through a scratch file, flushed,
 // renamed and the folder flushed) beside a plain copy of the same customer
-// file, and beside the same durable work done by plain system calls (both
-// files written anew, fdatasync'd, renamed, the folder fsync'd after each),
+// file, and beside the same durable work done by plain system calls (the
+// calls of the step's file set: both files and the set's record written and
+// fsync'd, the renames, the record's removal, the folder's three fsyncs),
 // in the same run: nine rounds in turns, the best of each compared, by the
 // clock and by the processor time each took. With the argument "customers"
 // the customer step runs alone.
@@ -204,18 +205,31 @@ bool CustomerRounds(THeadlessSession& session, const std::string& usb) {
         if (!read) return false;
     }
     std::printf("the CSV %zu bytes\n", csvBytes.size());
-    Bench_Anchor("for the customer step also the same durable work by plain calls: the customer file read, written "
-                 "to a new file, fdatasync'd, renamed, the folder fsync'd, and the CSV's bytes likewise");
+    Bench_Anchor("for the customer step also the same durable work by plain calls, as the step's file set does it: "
+                 "the customer file read and written to a scratch file, the CSV's bytes to another, each fsync'd; "
+                 "the set's record written, fsync'd, renamed, the folder fsync'd; both scratch files renamed, the "
+                 "folder fsync'd; the record removed, the folder fsync'd");
     auto plainCopy = [&]() {
         clear();
         const double start = Bench_NowMs();
         return PlainCopy(data, usb + "/plain.625") ? Bench_NowMs() - start : -1.0;
     };
+    // A record of the size the step's is: its two members with their sizes.
+    const std::string record = "FileSet 1\nforward\n0 " + std::to_string(customers.size()) + " anchor.625\n0 " +
+                               std::to_string(csvBytes.size()) + " anchor.csv\nsum 0123456789abcdef\n";
     auto durable = [&]() {
         clear();
         const double start = Bench_NowMs();
-        const bool ok = Bench_ReadWriteRename(data, usb + "/anchor.625", true) >= 0 &&
-                        Bench_WriteRename(csvBytes.data(), csvBytes.size(), usb + "/anchor.csv", true);
+        const int in = ::open(data.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool ok =
+            in >= 0 && Bench_PutSet({{usb + "/anchor.625", [in](int fd) { return Bench_CopyBlocks(in, fd); }},
+                                     {usb + "/anchor.csv",
+                                      [&](int fd) {
+                                          return ::write(fd, csvBytes.data(), csvBytes.size()) ==
+                                                 static_cast<ssize_t>(csvBytes.size());
+                                      }}},
+                                    record);
+        if (in >= 0) ::close(in);
         return ok ? Bench_NowMs() - start : -1.0;
     };
     // Each timed by the clock and by the processor time it took (the waits

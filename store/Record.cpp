@@ -102,6 +102,17 @@ bool WriteInRecord(TRecordFile& file, int n, int within, const char* bytes, std:
     return ok;
 }
 
+// Whether the file at path holds exactly size bytes of data; false too when
+// it cannot be read whole (or a journal of it not be settled).
+bool HoldsAlready(const char* path, const void* data, std::int64_t size) {
+    std::vector<char> now;
+    // A file larger than the bytes differs from them: it is not read.
+    if (!Journal_Settle(path) || WholeFile_ReadAtMost(path, size, now) != TWholeFile::Read ||
+        static_cast<std::int64_t>(now.size()) != size)
+        return false;
+    return std::equal(now.begin(), now.end(), static_cast<const char*>(data));
+}
+
 }  // namespace
 
 int Record_RecordsOf(std::int64_t size, int recLen) {
@@ -418,6 +429,7 @@ bool SaveInPlace(const char* path, const void* data, std::int64_t size, std::int
 }  // namespace
 
 bool Record_SaveFile(const char* path, const void* data, std::int64_t size) {
+    if (HoldsAlready(path, data, size)) return true;
     return Record_RewriteFile(path, data, size) || SaveInPlace(path, data, size, size);
 }
 

@@ -150,8 +150,11 @@ bool Record_RewriteFile(const char* path, const void* data, std::int64_t size);
 // over the existing file in place, as a record-by-record save would;
 // contents shorter than the file are never written so. That write is
 // journaled like a write over stored records, and not made at all when no
-// journal can be made, so one that fails leaves the old contents. Returns
-// whether the file holds the new contents.
+// journal can be made, so one that fails leaves the old contents. A file
+// that holds the contents already is not written at all (no scratch file,
+// no flush: the exit, a backup and a restore save what may be unchanged);
+// one that cannot be read to tell counts as changed. Returns whether the
+// file holds the new contents.
 bool Record_SaveFile(const char* path, const void* data, std::int64_t size);
 // The save of the records read by Record_ReadFront when the file holds more:
 // the bytes go over the first size bytes of the existing file in place,

@@ -1,32 +1,19 @@
 #include "store/Recovery.h"
 
-#include <cstring>
-
 #include "platform/File.h"
 #include "store/BackupFolder.h"
+#include "store/DataFiles.h"
 #include "store/Denpyou.h"
 #include "store/FileSet.h"
-#include "store/Hinsyu.h"
-#include "store/Jisya.h"
 #include "store/Journal.h"
 #include "store/Kokyaku.h"
 #include "store/Syouhin.h"
-#include "store/Tanni.h"
-
-namespace {
-
-// The data files, which are written record by record (journaled) and
-// rewritten whole through a scratch file.
-const TRecordFile* const DataFiles[] = {&Denpyou_File, &Kokyaku_File, &Hinsyu_File,
-                                        &Syouhin_File, &Tanni_File,   &Jisya_File};
-
-}  // namespace
 
 std::string Recovery_DataFolder() { return Platform_HostPath("Data"); }
 
 std::vector<std::string> Recovery_DataNames() {
     std::vector<std::string> names;
-    for (const TRecordFile* file : DataFiles) names.emplace_back(std::strrchr(file->FileName, '\\') + 1);
+    for (const TDataFile* file : DataFiles()) names.emplace_back(DataFile_Name(*file->Data));
     return names;
 }
 
@@ -35,7 +22,7 @@ bool Recovery_FinishFileSet(std::vector<std::string>& concerned) {
 }
 
 void Recovery_RollBackJournals() {
-    for (const TRecordFile* file : DataFiles) Journal_RollBack(file->FileName);
+    for (const TDataFile* file : DataFiles()) Journal_RollBack(file->Data->FileName);
     // The backup folder's record is written in place under a journal where
     // no scratch file can be made; a kill then leaves half a path behind it.
     Journal_RollBack(BackupFolder_FileName);
@@ -48,7 +35,7 @@ void Recovery_RemoveScratchFiles() {
     };
     // A set's scratch files are its new contents until its record goes.
     if (!FileSet_Pending(Recovery_DataFolder()))
-        for (const TRecordFile* file : DataFiles) removeScratch(file->FileName);
+        for (const TDataFile* file : DataFiles()) removeScratch(file->Data->FileName);
     removeScratch(Denpyou_ScratchName);
     removeScratch(Kokyaku_ScratchName);
     removeScratch(Syouhin_ScratchName);

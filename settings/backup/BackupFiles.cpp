@@ -1,26 +1,9 @@
 #include "settings/backup/BackupFiles.h"
 
-#include <cstring>
-
 #include "platform/File.h"
 #include "settings/backup/BackupCopy.h"
 #include "store/BackupFolder.h"
-#include "store/Denpyou.h"
-#include "store/Hinsyu.h"
-#include "store/Jisya.h"
-#include "store/Kokyaku.h"
-#include "store/Syouhin.h"
-#include "store/Tanni.h"
 #include "ui/Message.h"
-
-// The category and unit files always hold their fixed number of records,
-// the own-company file at least its one; the others may be empty.
-const TBackupFile Backup_Kokyaku{&Kokyaku_File, "Kokyaku.625", 0, 0};
-const TBackupFile Backup_Hinsyu{&Hinsyu_File, "Hinsyu.625", Hinsyu_Max, Hinsyu_Max};
-const TBackupFile Backup_Syouhin{&Syouhin_File, "Syouhin.625", 0, 0};
-const TBackupFile Backup_Denpyou{&Denpyou_File, "Denpyou.625", 0, 0};
-const TBackupFile Backup_Jisya{&Jisya_File, "Jisya.625", 1, 0, 1};
-const TBackupFile Backup_Tanni{&Tanni_File, "Tanni.625", 1, 0, Tanni_Max};
 
 namespace {
 // Only looked for, never written by the program.
@@ -30,11 +13,6 @@ constexpr const char* FolderRecord_Name = "Data\\BackupFolder.500";
 
 std::string BackUp_FolderPath(const std::string& folder) { return Platform_AsIs(folder); }
 std::string BackUp_Path(const std::string& folder, const char* name) { return Platform_InFolder(folder, name); }
-
-const char* BackUp_DataName(const TRecordFile& file) {
-    const char* slash = std::strrchr(file.FileName, '\\');
-    return slash ? slash + 1 : file.FileName;
-}
 
 bool BackUp_FolderFits(const std::string& folder) { return folder.size() <= BackupFolder_RecLen; }
 

@@ -7,30 +7,24 @@
 
 #include <string>
 
-#include "store/Record.h"
+#include "store/DataFiles.h"
 
-// One data file and its copy.
-struct TBackupFile {
-    TRecordFile* Data;  // "Data\Kokyaku.620" ...
-    const char* Name;   // "Kokyaku.625" ...
-    // What a copy must hold to be restored: at least MinCount records,
-    // exactly ExactCount when that is not 0, at most MaxCount when that is
-    // not 0 (a copy of a file of which the program keeps a fixed number of
-    // records: one larger is damaged, and is not read).
-    int MinCount;
-    int ExactCount;
-    int MaxCount = 0;
-};
-
-extern const TBackupFile Backup_Kokyaku, Backup_Hinsyu, Backup_Syouhin, Backup_Denpyou, Backup_Jisya,
-    Backup_Tanni;
+// One data file and its copy (store/DataFiles.h), by the names of the
+// backup's groups.
+using TBackupFile = TDataFile;
+inline const TBackupFile& Backup_Kokyaku = DataFile_Kokyaku;
+inline const TBackupFile& Backup_Hinsyu = DataFile_Hinsyu;
+inline const TBackupFile& Backup_Syouhin = DataFile_Syouhin;
+inline const TBackupFile& Backup_Denpyou = DataFile_Denpyou;
+inline const TBackupFile& Backup_Jisya = DataFile_Jisya;
+inline const TBackupFile& Backup_Tanni = DataFile_Tanni;
 
 // The folder, and the file `name` (CP932) in it, as the file functions take
 // them.
 std::string BackUp_FolderPath(const std::string& folder);
 std::string BackUp_Path(const std::string& folder, const char* name);
 // The name of a data file without its folder ("Kokyaku.620").
-const char* BackUp_DataName(const TRecordFile& file);
+inline const char* BackUp_DataName(const TRecordFile& file) { return DataFile_Name(file); }
 
 // A folder's path must fit the 255 bytes of "Data\BackupFolder.500"; a
 // longer one is refused, and the folder chosen before stays.

@@ -50,13 +50,19 @@ bool Usable(const std::string& folder, const std::vector<TVolume>& volumes) {
 
 // Where the list goes when it shows nothing usable and the backup folder is
 // not there: the first removable volume (a stick plugged in), else the home
-// folder, else the root.
+// folder, else the root; each only when it could be the backup folder (a
+// path the record holds: the place shown may be taken as the folder), ""
+// when none could.
 std::string FirstFolder(const std::vector<TVolume>& volumes) {
+    std::vector<const TVolume*> order;
     for (const TVolume& v : volumes)
-        if (v.Removable) return v.RootPath;
+        if (v.Removable) order.push_back(&v);
     // The volumes begin with the root, then the home folder.
-    if (volumes.size() > 1) return volumes[1].RootPath;
-    return volumes.empty() ? std::string() : volumes.front().RootPath;
+    if (volumes.size() > 1) order.push_back(&volumes[1]);
+    if (!volumes.empty()) order.push_back(&volumes.front());
+    for (const TVolume* v : order)
+        if (BackUp_FolderFits(Volume_WithoutSlash(v->RootPath))) return v->RootPath;
+    return {};
 }
 
 // Set while the program itself moves the boxes: the list's changes then
@@ -114,9 +120,12 @@ void BackupDirectoryListBoxChange() {
     // picked, the boxes only show another place.
     if (Boxes_Moving && BackUp_Folder[0] != '\0' && folder != BackUp_Folder) return;
     if (!BackUp_FolderFits(folder)) {
-        // The folder record holds 255 bytes: the list goes back to the
-        // folder chosen before (its change comes back here and fits).
+        // The folder record holds 255 bytes. The user is told of a pick of
+        // theirs, once: the list goes back to the folder chosen before, a
+        // move of the program's. A place the program went to picks nothing.
+        if (Boxes_Moving) return;
         Application_ShowMessage("フォルダの場所が長すぎるため、指定できません。");
+        const TBoxesMoving moving;
         list->SetDirectory(BackUp_Folder);
         return;
     }
@@ -144,6 +153,7 @@ void Backup_ShowFolderBoxes() {
     // The drive box first: the list then stands on the folder's own volume
     // (the home folder's rather than the root's).
     const std::string first = back ? chosen : FirstFolder(drive->Volumes);
+    if (first.empty()) return;
     drive->SetDrive(first);
     list->SetDirectory(first, &drive->Volumes);
 }

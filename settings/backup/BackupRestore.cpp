@@ -21,9 +21,7 @@ struct TRestoreFile {
 };
 
 bool Usable(const TCopySource& source, const TBackupFile& file) {
-    return source.Opened() && source.Whole && source.Count >= file.MinCount &&
-           (file.ExactCount == 0 || source.Count == file.ExactCount) &&
-           (file.MaxCount == 0 || source.Count <= file.MaxCount);
+    return source.Opened() && source.Whole && DataFile_CopyHolds(file, source.Count);
 }
 
 TBackupResult& Skip(TBackupResult& r, const char* name) {
@@ -138,8 +136,7 @@ std::string BackUp_PutRestoreSet(const TRestoreSet& set) {
     if (set.Files.Names.empty()) return {};
     const std::string failure = BackUp_PutSet(set.Files);
     // What is kept of the files is read again.
-    for (const TBackupFile* file : {&Backup_Kokyaku, &Backup_Hinsyu, &Backup_Syouhin, &Backup_Denpyou, &Backup_Jisya,
-                                    &Backup_Tanni})
+    for (const TDataFile* file : DataFiles())
         for (const std::string& name : set.Files.Names)
             if (name == BackUp_DataName(*file->Data)) ++file->Data->Generation;
     return failure;

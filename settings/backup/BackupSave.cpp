@@ -39,7 +39,9 @@ TBackupResult SaveFile(TBackupSet& set, const TBackupFile& file, const TBackupFi
     r.Count = source.Count;
     if (figure) figure(0);
     const TSaveFigure shown(source.Count, figure);
-    TRecordCopy copy{.RecLen = file.Data->RecLen, .Count = source.Count};
+    // Of a file longer than the program keeps, the records it reads: the
+    // restore takes no more.
+    TRecordCopy copy{.RecLen = file.Data->RecLen, .Count = DataFile_CopyCount(file, source.Count)};
     if (seiri) {
         const TSeiriCut cut = Seiri_Cut(source.Fd, source.Count);
         copy.First = cut.First;
@@ -59,6 +61,11 @@ TBackupResult SaveFile(TBackupSet& set, const TBackupFile& file, const TBackupFi
     if (written < 0)
         return Failed(r, folder, file,
                       readFailed ? BackUp_NotRead(BackUp_DataName(*file.Data)) : Message_NotSavedText(file.Name));
+    // A copy the restore would refuse is no backup: the one there stays.
+    if (!DataFile_CopyHolds(file, written)) {
+        Copy_Discard(to);
+        return Failed(r, folder, file, Message_NotSavedText(file.Name));
+    }
     set.Names.emplace_back(file.Name);
     r.Ds = written;
     return r;

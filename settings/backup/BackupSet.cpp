@@ -2,6 +2,7 @@
 
 #include "settings/backup/BackupCsv.h"
 #include "settings/backup/BackupFiles.h"
+#include "store/DataFiles.h"
 #include "store/FileSet.h"
 #include "ui/Message.h"
 
@@ -19,8 +20,9 @@ std::string BackUp_NotSavedText(const std::vector<std::string>& names) {
 }
 
 std::vector<std::string> BackUp_SetNames() {
-    return {Backup_Kokyaku.Name, Csv_KokyakuName,    Backup_Hinsyu.Name, Backup_Syouhin.Name,
-            Csv_SyouhinName,     Backup_Denpyou.Name, Backup_Jisya.Name,  Backup_Tanni.Name};
+    std::vector<std::string> names{Csv_KokyakuName, Csv_SyouhinName};
+    for (const TDataFile* file : DataFiles()) names.emplace_back(file->Name);
+    return names;
 }
 
 std::string BackUp_SettleFolder(const std::string& folder) {

@@ -21,8 +21,8 @@ void BackUp_DiscardSet(const TBackupSet& set);
 // The text of files not written: "Kokyaku.625、Syouhin.625を保存できませんでした。".
 std::string BackUp_NotSavedText(const std::vector<std::string>& names);
 
-// Every file a save puts into the backup folder: the six copies and the
-// two CSV files.
+// Every file a save puts into the backup folder: the data files' copies
+// (store/DataFiles.h) and the two CSV files.
 std::vector<std::string> BackUp_SetNames();
 // The backup folder put right before anything reads or writes it: a set a
 // save killed on the way left goes forward or back, its scratch files go;

@@ -490,16 +490,18 @@ TEST_F(ExitTest, EachMasterIsSortedOnlyWhenChangedWithMoreThanOneRecord) {
 // goes on where it was, and the next exit runs the whole sequence again.
 TEST_F(ExitTest, AFailedSaveStopsTheExitUntilTheNextOne) {
     struct TCase {
-        std::int64_t DiskLeft;  // the category save writes 10000 bytes, the
-                                // own-company record 1000 after its journal of
-                                // 1064, the units 1000; the sorts come after
+        std::int64_t DiskLeft;  // the own-company record writes 1000 bytes
+                                // after its journal of 1064, the units 1000;
+                                // the sorts come after
         const char* Message;
         bool Asked;             // a document typed: left with "は　い"
+        bool CategoriesTyped;   // the categories changed in memory: their
+                                // save writes (it writes nothing unchanged)
     };
     const TCase cases[] = {
-        {0, "Hinsyu.620を保存できませんでした。", false},
-        {10000, "Jisya.620を保存できませんでした。", true},
-        {12064, "Tanni.620を保存できませんでした。", false},
+        {0, "Hinsyu.620を保存できませんでした。", false, true},
+        {0, "Jisya.620を保存できませんでした。", true, false},
+        {2064, "Tanni.620を保存できませんでした。", false, false},
     };
     const std::string unsorted = UnsortedCategories();
     const std::string sorted = SortedCategories();
@@ -516,6 +518,12 @@ TEST_F(ExitTest, AFailedSaveStopsTheExitUntilTheNextOne) {
         Tanni_Add("kg    ");
         Kokyaku_Changed = true;
         Denpyou_LastNo = 12;
+        if (c.CategoriesTyped) {
+            // In the order the sort gives them, which the next exit then leaves.
+            std::swap(Hinsyu_Name[0], Hinsyu_Name[1]);
+            std::swap(Hinsyu_Kana[0], Hinsyu_Kana[1]);
+            std::swap(Hinsyu_No[0], Hinsyu_No[1]);
+        }
         session.ControlAs<TCheckBox>("CheckBox_CompleteDelete")->SetChecked(true);
         const auto read = [&](const char* path) { return session.ReadFile(path).value_or("<missing>"); };
         const std::string jisya = read("Data\\Jisya.620"), tanni = read("Data\\Tanni.620");
@@ -531,7 +539,7 @@ TEST_F(ExitTest, AFailedSaveStopsTheExitUntilTheNextOne) {
         // Nothing sorted before a failure: the screens still show the files' order.
         EXPECT_EQ(read("Data\\Hinsyu.620"), unsorted);
         EXPECT_EQ(read("Data\\Kokyaku.620"), customers);
-        if (c.DiskLeft <= 10000) {
+        if (c.DiskLeft == 0) {  // the own company's save failed or never ran
             EXPECT_EQ(read("Data\\Jisya.620"), jisya);
         }
         EXPECT_EQ(read("Data\\Tanni.620"), tanni);

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/File.h"
+#include "store/DataFiles.h"
 #include "store/Denpyou.h"
 #include "store/Hinsyu.h"
 #include "store/Jisya.h"
@@ -90,9 +92,9 @@ TEST_F(StartupRecovery, StartUpRemovesTheScratchFilesOfUnfinishedRewrites) {
 // on one, and none of them is created over.
 TEST(DataPaths, AFifoIsNeitherWaitedOnNorCreatedOver) {
     THeadlessSession session;
-    const char* const names[] = {"Denpyou.620", "Kokyaku.620",  "Hinsyu.620",      "Syouhin.620",
-                                 "Tanni.620",   "Jisya.620",    "BackupFolder.500"};
-    for (const char* name : names) ASSERT_EQ(mkfifo((session.Folder() + "Data/" + name).c_str(), 0600), 0);
+    std::vector<std::string> names{"BackupFolder.500"};
+    for (const TDataFile* file : DataFiles()) names.emplace_back(DataFile_Name(*file->Data));
+    for (const std::string& name : names) ASSERT_EQ(mkfifo((session.Folder() + "Data/" + name).c_str(), 0600), 0);
     alarm(30);  // a start that waits on a FIFO ends the test here
     ASSERT_TRUE(session.Start());
     EXPECT_EQ(Denpyou_Count, 0);
@@ -104,7 +106,7 @@ TEST(DataPaths, AFifoIsNeitherWaitedOnNorCreatedOver) {
     session.Click("Label_Job_10");
     EXPECT_TRUE(session.Exited());
     alarm(0);
-    for (const char* name : names) {
+    for (const std::string& name : names) {
         struct stat st;
         ASSERT_EQ(lstat((session.Folder() + "Data/" + name).c_str(), &st), 0) << name;
         EXPECT_TRUE(S_ISFIFO(st.st_mode)) << name;

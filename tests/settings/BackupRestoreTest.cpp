@@ -1,9 +1,14 @@
 // The restore: the copies back over the data files, each checked first; a
 // copy that is missing, damaged or cannot be read whole changes no data file.
+#include <sys/stat.h>
+
+#include <utility>
+
 #include "platform/FileFault.h"
 #include "store/Str.h"
 #include "settings/backup/BackupRestore.h"
 #include "settings/backup/BackupRun.h"
+#include "store/DataFiles.h"
 #include "tests/settings/BackupFixture.h"
 
 namespace {
@@ -142,6 +147,116 @@ TEST_F(BackupTest, RestoreThatCannotFinishChangesNoDataFile) {
     EXPECT_TRUE(Data("Hinsyu.620") == categories);
     EXPECT_TRUE(Data("Syouhin.620") == products);
     EXPECT_EQ(folder.List("Data").size(), 6u);
+}
+
+// What a save writes, the restore takes whole: data files at the edges of
+// what start-up takes (101 categories, the 101st kept by start-up and the
+// exit; one unit record; no customers, products or documents) go into
+// the folder and come back byte for byte over other data.
+TEST_F(BackupTest, WhatASaveWritesTheRestoreTakesWhole) {
+    WriteData(0, 0, 0);
+    const std::string extra = Rec(Hinsyu_RecLen, {{1, "百一番目"}, {51, "101"}});
+    folder.Write("Data/Hinsyu.620", Data("Hinsyu.620") + extra);
+    folder.Write("Data/Tanni.620", Rec(Tanni_RecLen, {{0, "式"}}));
+    Store_StartData();
+    EXPECT_EQ(BackUp_Save(usb, {}, {}), "");
+    ASSERT_EQ(Data("Hinsyu.620").size(), 101u * Hinsyu_RecLen);
+    EXPECT_EQ(Data("Hinsyu.620").substr(100 * Hinsyu_RecLen), extra);
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const TDataFile* file : DataFiles()) {
+        const std::string name = DataFile_Name(*file->Data);
+        saved.emplace_back(name, Data(name));
+    }
+    WriteData(2, 2, 2);
+    EXPECT_EQ(BackUp_Restore(usb, {}, {}), "");
+    for (const auto& [name, bytes] : saved) EXPECT_TRUE(Data(name) == bytes) << name;
+}
+
+// A unit file or an own-company file longer than the program keeps (its
+// start-up reads the first 100 units, the first record) is saved with those
+// records, which the restore takes back: the save goes through, and no copy
+// is one its restore would refuse.
+TEST_F(BackupTest, AFileLongerThanTheProgramKeepsIsSavedAsItReadsIt) {
+    WriteData(0, 0, 0);
+    const std::string units = Data("Tanni.620"), own = Data("Jisya.620");
+    ASSERT_EQ(units.size(), std::size_t{Tanni_Max} * Tanni_RecLen);
+    folder.Write("Data/Tanni.620", units + Rec(Tanni_RecLen, {{0, "余分"}}));
+    folder.Write("Data/Jisya.620", own + Rec(Jisya_RecLen, {{40, "二件目"}}));
+    Store_StartData();
+    EXPECT_EQ(BackUp_Save(usb, {}, {}), "");
+    EXPECT_TRUE(Copy("Tanni.625") == units);
+    EXPECT_EQ(Copy("Jisya.625").size(), own.size());
+    EXPECT_EQ(BackUp_Restore(usb, {}, {}), "");
+    EXPECT_TRUE(Data("Tanni.620") == units);
+    EXPECT_EQ(Data("Jisya.620").size(), own.size());
+}
+
+// A save never calls a copy saved that its restore would refuse: a data
+// file with fewer records than the restore takes (one that start-up could
+// not read, so that nothing of it lives in memory to be written first)
+// fails the save, and every copy there before stays, restorable.
+TEST_F(BackupTest, ASaveRefusesACopyItsRestoreWouldRefuse) {
+    const struct {
+        const char* Data;
+        std::int64_t Size;  // its new size in bytes
+        const char* Failure;
+    } cases[] = {
+        {"Hinsyu.620", (Hinsyu_Max - 1) * Hinsyu_RecLen, "Hinsyu.625を保存できませんでした。"},
+        {"Jisya.620", Jisya_RecLen - 1, "Jisya.625を保存できませんでした。"},
+        {"Tanni.620", 0, "Tanni.625を保存できませんでした。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Data);
+        folder.Remove("usb");
+        folder.MakeDir("usb");
+        WriteData(2, 2, 2);
+        ASSERT_EQ(BackUp_Save(usb, {}, {}), "");
+        const std::vector<std::string> copies = folder.List("usb");
+        std::vector<std::string> before;
+        for (const std::string& name : copies) before.push_back(Copy(name));
+        folder.Resize("Data/" + std::string(c.Data), c.Size);
+        Hinsyu_Loaded = Jisya_Loaded = Tanni_Loaded = false;
+        EXPECT_EQ(BackUp_Save(usb, {}, {}), c.Failure);
+        ASSERT_EQ(folder.List("usb"), copies);
+        for (size_t k = 0; k < copies.size(); ++k) EXPECT_TRUE(Copy(copies[k]) == before[k]) << copies[k];
+        EXPECT_EQ(BackUp_Restore(usb, {}, {}), "");
+    }
+}
+
+// The files of what lives in memory are written by a save or a restore only
+// when their bytes differ from the file's: unchanged, each stays the very
+// file it was; changed, it is written.
+TEST_F(BackupTest, MemoryFilesAreWrittenOnlyWhenTheyDiffer) {
+    WriteData(1, 1, 1);
+    folder.Write("Data/BackupFolder.500", usb + Blanks(255 - usb.size()));
+    Store_StartData();
+    ASSERT_EQ(BackUp_Save(usb, {}, {}), "");  // the memory's files now as it holds them
+    const char* const files[] = {"Data/Hinsyu.620", "Data/Tanni.620", "Data/BackupFolder.500"};
+    auto inodes = [&] {
+        std::vector<ino_t> all;
+        for (const char* f : files) {
+            struct stat st{};
+            EXPECT_EQ(::stat(folder.Path(f).c_str(), &st), 0) << f;
+            all.push_back(st.st_ino);
+        }
+        return all;
+    };
+    const std::vector<ino_t> before = inodes();
+    EXPECT_EQ(BackUp_Save(usb, {}, {}), "");
+    EXPECT_EQ(inodes(), before);
+    // The restore leaves the categories (not ticked); the units come from
+    // their copy through the restore's set.
+    EXPECT_EQ(BackUp_Restore(usb, {.Syouhin = false}, {}), "");
+    EXPECT_EQ(inodes()[0], before[0]);
+    EXPECT_EQ(inodes()[2], before[2]);
+
+    Str_Pad("新品種", Hinsyu_Name[5], 40, 0);
+    EXPECT_EQ(BackUp_Restore(usb, {.Syouhin = false}, {}), "");
+    EXPECT_EQ(Data("Hinsyu.620").substr(5 * Hinsyu_RecLen + 1, 6), "新品種");
+    const std::string other = folder.Path("usb2");
+    folder.MakeDir("usb2");
+    EXPECT_EQ(BackUp_Save(other, {false, false, false}, {}), "");
+    EXPECT_EQ(Data("BackupFolder.500"), other + Blanks(255 - other.size()));
 }
 
 }  // namespace

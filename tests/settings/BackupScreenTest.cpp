@@ -160,6 +160,28 @@ TEST(BackupScreen, AFolderChosenIsCountedAndKept) {
     EXPECT_EQ(w.Session.Messages().size(), 1u);
 }
 
+// With no folder chosen, a place the program would show whose path the
+// record cannot hold (a stick mounted at a long path) is passed over without
+// a word, every time the screen is shown: the next place is shown and taken,
+// another stick, else the home folder.
+TEST(BackupScreen, APlaceTooLongIsPassedOverForTheNext) {
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "another stick" : "no other stick");
+        TBackupWindow w;
+        const std::string tooLong = w.Mount(std::string(250, 'L'));
+        ASSERT_GT(tooLong.size(), 255u);
+        const std::string want = second ? w.Mount("STICK") : w.Home();
+        w.Start();
+        for (int shown = 1; shown <= 2; ++shown) {
+            w.ShowScreen();
+            EXPECT_EQ(w.Session.Messages(), std::vector<std::string>{}) << "shown " << shown;
+            EXPECT_EQ(w.List()->Directory(), want);
+            EXPECT_EQ(BackUp_Folder, want);
+            EXPECT_EQ(w.Caption("Label_BackupFolder"), want);
+        }
+    }
+}
+
 // F1 runs nothing unless the folder is set and there: a folder removed since
 // it was chosen, or none at all, writes nothing anywhere.
 TEST(BackupScreen, F1RunsOnlyIntoAFolderThatIsThere) {

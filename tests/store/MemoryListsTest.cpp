@@ -4,8 +4,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "TestFolder.h"
+#include "platform/FileFault.h"
+#include "store/BackupFolder.h"
+#include "store/Str.h"
 #include "tests/store/StoreTest.h"
 
 namespace {
@@ -223,6 +227,68 @@ TEST(OwnCompany, LoadSplitsTheRecordAndWriteFieldGoesStraightToTheFile) {
     EXPECT_EQ(Jisya_Count, 0);
     EXPECT_STREQ(Jisya_Field[JisyaField_Name], Blanks(40).c_str());
     EXPECT_EQ(folder.Size("Data/Jisya.620"), 0);
+}
+
+// A save of what lives in memory (categories, units, the backup folder's
+// record) makes no file operation that writes when the file holds its bytes
+// already: no scratch file, no write, no flush, no rename. Bytes that differ
+// are written; so are equal ones when a read of the comparison fails.
+TEST(MemorySaves, WriteOnlyBytesThatDiffer) {
+    TestFolder folder;
+    Store_StartData();
+    char backup[BackupFolder_RecLen + 1];
+    BackupFolder_Load(backup);
+    const struct {
+        const char* What;
+        const char* Path;
+        std::function<bool(bool change)> Save;
+    } cases[] = {
+        {"categories", "Data/Hinsyu.620",
+         [](bool change) {
+             if (change) Str_Pad("照明", Hinsyu_Name[7], 40, 0);
+             return Hinsyu_Save();
+         }},
+        {"units", "Data/Tanni.620",
+         [](bool change) {
+             if (change) Tanni_Add("個    ");
+             return Tanni_Save();
+         }},
+        {"backup folder", "Data/BackupFolder.500",
+         [](bool change) { return BackupFolder_Save(change ? "/media/b" : "/media/a"); }},
+    };
+    auto writes = [] {
+        std::int64_t n = 0;
+        for (TFileOp op : {TFileOp::Create, TFileOp::Write, TFileOp::Sync, TFileOp::Rename, TFileOp::Truncate})
+            n += FileFault_Count(op);
+        return n;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_TRUE(c.Save(false));  // the file as memory holds it (the units grow to their 100 records)
+        const std::string held = folder.Read(c.Path);
+        FileFault_Reset();
+        EXPECT_TRUE(c.Save(false));
+        EXPECT_EQ(writes(), 0);
+        const auto reads = static_cast<int>(FileFault_Count(TFileOp::Read));
+        int written = 0;
+        for (int nth = 1; nth <= reads; ++nth) {
+            FileFault_Reset();
+            FileFault_Plan(TFileOp::Read, nth);
+            // The save's own read failing fails it; the comparison's writes.
+            if (c.Save(false)) {
+                EXPECT_EQ(FileFault_Count(TFileOp::Rename), 1) << "read " << nth;
+                ++written;
+            }
+            EXPECT_EQ(folder.Read(c.Path), held);
+        }
+        EXPECT_GE(written, 1);
+        FileFault_Reset();
+        EXPECT_TRUE(c.Save(true));
+        EXPECT_NE(folder.Read(c.Path), held);
+        EXPECT_EQ(FileFault_Count(TFileOp::Sync), 1);
+        EXPECT_EQ(FileFault_Count(TFileOp::Rename), 1);
+    }
+    FileFault_Reset();
 }
 
 }  // namespace

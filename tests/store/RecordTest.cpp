@@ -10,6 +10,7 @@
 #include "TestFolder.h"
 #include "platform/FileFault.h"
 #include "store/BackupFolder.h"
+#include "store/DataFiles.h"
 #include "store/Journal.h"
 #include "store/Record.h"
 #include "store/Str.h"
@@ -297,10 +298,11 @@ TEST(RecordLayouts, OffsetsAndWidths) {
 }
 
 TEST(RecordLayouts, ClearedRecordsJoinToBlanksAndALineFeed) {
-    for (TRecordFile* file : {&Denpyou_File, &Kokyaku_File, &Hinsyu_File, &Syouhin_File, &Tanni_File, &Jisya_File}) {
-        Record_Prepare(*file);
-        Record_Join(*file);
-        EXPECT_EQ(Buf(*file), Rec(file->RecLen)) << file->FileName;
+    for (const TDataFile* data : DataFiles()) {
+        TRecordFile& file = *data->Data;
+        Record_Prepare(file);
+        Record_Join(file);
+        EXPECT_EQ(Buf(file), Rec(file.RecLen)) << file.FileName;
     }
 }
 

@@ -195,6 +195,11 @@ const TLateCommit Cases[] = {
     {"TheMenuToAnotherScreen", [](LateCommitTest& t) { t.Click("Label_Job_03"); }, "Edit_PanelKokyaku_Name_1_01",
      "きむら", [](LateCommitTest& t) { t.Click("Label_Job_05"); }, "Edit_Syouhin_Name_01", "きむら", Return,
      {{"Edit_PanelKokyaku_Name_1_01", "きむら"}, {"Edit_Syouhin_Name_01", "電線"}}, {{"Kokyaku.620", 1}}},
+    // Typed into the editor's header, then the product screen from the menu:
+    // the document is left unstored, the product keeps its name.
+    {"TheMenuFromTheHeader", Nothing, "Edit_DenpKokyakuName_1", "きむら",
+     [](LateCommitTest& t) { t.Click("Label_Job_05"); }, "Edit_Syouhin_Name_01", "きむら", Return,
+     {{"Edit_Syouhin_Name_01", "電線"}}, {}},
 };
 
 class LateCommitCase : public LateCommitTest, public ::testing::WithParamInterface<TLateCommit> {};

@@ -174,7 +174,9 @@ TEST_F(BackupFaultTest, ARestoreThatFailsAnywhereChangesNoDataFile) {
 
 // A save first removes what a save killed on the way left in the folder:
 // the scratch files of the copies and the CSV files, also of the groups it
-// does not save. The user's own files stay, whatever their names are like.
+// does not save. The user's own files stay, whatever their names are like
+// (a ".old" beside its copy too; one standing alone is a set's stray, put
+// back: tests/store/FileSetTest).
 TEST_F(BackupTest, ASaveRemovesTheScratchFilesAKilledSaveLeft) {
     WriteData(1, 1, 1);
     std::vector<std::string> leftovers;
@@ -184,7 +186,7 @@ TEST_F(BackupTest, ASaveRemovesTheScratchFilesAKilledSaveLeft) {
     leftovers.push_back(U8(u8"見積商品.CSV.new"));
     const std::vector<std::string> kept = {
         "x.new",          "Kokyaku.625",       "kokyaku.625.new", "Kokyaku.625.NEW",
-        "Kokyaku.new",    "Kokyaku.625.new.1", "Denpyou.625.old", U8(u8"見積顧客.csv.new"),
+        "Kokyaku.new",    "Kokyaku.625.new.1", "Kokyaku.625.old", U8(u8"見積顧客.csv.new"),
         "Hinsyu.625.new/x",  // in a folder under a scratch name
     };
     for (const std::string& name : leftovers) folder.Write("usb/" + name, "partial");

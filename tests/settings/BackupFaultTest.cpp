@@ -73,7 +73,12 @@ protected:
                 EXPECT_TRUE(failure.empty() || failure.ends_with("を保存できませんでした。") ||
                             failure.ends_with("を読み込めませんでした。"))
                     << failure;
-                for (const std::string& path : set) EXPECT_TRUE(now.at(path) == expected.at(path)) << path;
+                for (const std::string& path : set) {
+                    EXPECT_TRUE(now.at(path) == expected.at(path)) << path;
+                    // A run that failed took its scratch files with it,
+                    // before any recovery: none is left for one to put in.
+                    EXPECT_TRUE(failure.empty() || now.count(path + ".new") == 0) << path;
+                }
                 if (also) also();
                 Settle();
                 std::vector<std::string> names, namesBefore;

@@ -24,5 +24,7 @@ void Recovery_RollBackJournals();
 // "Data\BackupFolder.500.new").
 // Data files, ".del" copies and every other file in Data are left alone, as
 // is a scratch name that holds no regular file, and the data files' scratch
-// files while a set of them is still recorded (its recovery failed).
+// files while a set of them is still recorded (its recovery failed). (A
+// link, FIFO or device at a data file's scratch name has gone before, with
+// the set's recovery: Recovery_FinishFileSet.)
 void Recovery_RemoveScratchFiles();

@@ -11,10 +11,12 @@
 #include "app/StartData.h"
 #include "app/Syori_01.h"
 #include "app/TodayLabel.h"
+#include "platform/Application.h"
 #include "platform/Cp932.h"
 #include "platform/File.h"
 #include "store/Recovery.h"
 #include "ui/Folder.h"
+#include "ui/Message.h"
 #include "ui/Ui.h"
 
 std::string Path_ExeDir;
@@ -23,6 +25,18 @@ namespace {
 
 void Hide(const char* panel) {
     if (TPanel* p = Ui_Panel(panel)) p->Hide();
+}
+
+// A restore's set of data files that cannot be finished now is half in
+// place: nothing of Data is read. The user is told its files, and the
+// program ends as a refused start does; its record stays for the next start.
+void FinishFileSetOrEnd() {
+    std::vector<std::string> unfinished;
+    if (Recovery_FinishFileSet(unfinished)) return;
+    std::string names;
+    for (const std::string& name : unfinished) names += (names.empty() ? "" : "、") + name;
+    Message_NotRead(names.c_str());
+    Application_Terminate(-1);
 }
 
 }  // namespace
@@ -34,8 +48,7 @@ void TForm_Syori_01::FormCreate() {
     // A write that a killed process left half done is put right before any
     // data file is read: a restore's set of files forward or back, then the
     // journals of single writes.
-    std::vector<std::string> unfinished;
-    Recovery_FinishFileSet(unfinished);
+    FinishFileSetOrEnd();
     Recovery_RollBackJournals();
     Recovery_RemoveScratchFiles();
 

@@ -1,90 +1,20 @@
 #include "store/FileSet.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <optional>
 
 #include "platform/File.h"
+#include "store/FileSetRecord.h"
 #include "store/Record.h"
-#include "store/WholeFile.h"
 
 namespace {
 
-constexpr const char* Magic = "FileSet 1";
-constexpr const char* Forward = "forward";
-constexpr const char* Back = "back";
-
-// A member as the record holds it.
-struct TMember {
-    std::string Name;
-    bool Existed = false;      // the file was there before the set
-    std::int64_t Size = 0;     // its scratch file's size: a scratch file of another size is not the set's
-};
-
-struct TRecordText {
-    bool Forward = true;
-    std::vector<TMember> Members;
-};
-
 std::string Old(const std::string& path) { return path + ".old"; }
-
-std::uint64_t Checksum(const std::string& text) {
-    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-    for (const unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-    return h;
-}
-
-std::string SumLine(const std::string& body) {
-    char sum[40];
-    std::snprintf(sum, sizeof sum, "sum %016llx\n", static_cast<unsigned long long>(Checksum(body)));
-    return sum;
-}
-
-std::string Format(const TRecordText& record) {
-    std::string body = std::string(Magic) + "\n" + (record.Forward ? Forward : Back) + "\n";
-    for (const TMember& m : record.Members)
-        body += std::string(m.Existed ? "1 " : "0 ") + std::to_string(m.Size) + " " + m.Name + "\n";
-    return body + SumLine(body);
-}
-
-// The record as it stands; none when it is not there or does not check.
-std::optional<TRecordText> Parse(const std::vector<char>& bytes) {
-    const std::string text(bytes.begin(), bytes.end());
-    const size_t sumAt = text.rfind("sum ");
-    if (sumAt == std::string::npos || (sumAt > 0 && text[sumAt - 1] != '\n')) return std::nullopt;
-    const std::string body = text.substr(0, sumAt);
-    if (text.substr(sumAt) != SumLine(body)) return std::nullopt;
-    std::vector<std::string> lines;
-    for (size_t at = 0; at < body.size();) {
-        const size_t end = body.find('\n', at);
-        lines.push_back(body.substr(at, end - at));
-        at = end + 1;
-    }
-    if (lines.size() < 2 || lines[0] != Magic || (lines[1] != Forward && lines[1] != Back)) return std::nullopt;
-    TRecordText record;
-    record.Forward = lines[1] == Forward;
-    for (size_t k = 2; k < lines.size(); ++k) {
-        const std::string& line = lines[k];
-        const size_t space = line.find(' ', 2);
-        if (line.size() < 5 || (line[0] != '0' && line[0] != '1') || line[1] != ' ' || space == std::string::npos ||
-            space == 2 || space > 20)
-            return std::nullopt;
-        TMember m;
-        m.Existed = line[0] == '1';
-        for (size_t i = 2; i < space; ++i) {
-            if (line[i] < '0' || line[i] > '9') return std::nullopt;
-            m.Size = m.Size * 10 + (line[i] - '0');
-        }
-        m.Name = line.substr(space + 1);
-        record.Members.push_back(m);
-    }
-    return record;
-}
 
 std::string RecordPath(const std::string& folder) { return FileSet_Path(folder, FileSet_RecordName); }
 std::string FolderPath(const std::string& folder) { return Platform_AsIs(folder); }
 
-// The size of the file at path, -1 when it does not open.
+// The size of the regular file at path (never one a link names), -1 when
+// none opens there.
 std::int64_t SizeOf(const std::string& path) {
     const int fd = File_OpenRead(path);
     if (fd < 0) return -1;
@@ -93,17 +23,43 @@ std::int64_t SizeOf(const std::string& path) {
     return size;
 }
 
+// What stands at the record's name.
+enum class TFound {
+    None,     // nothing
+    Damaged,  // no set's record: it does not check, names other files, is too long, or is no regular file
+    Unread,   // a record that cannot be read now
+    Whole,
+};
+
+// The record at path, read no further than a set of `names` can need.
+TFound ReadRecord(const std::string& path, const std::vector<std::string>& names, TFileSetRecord& record) {
+    if (!Path_Taken(path)) return TFound::None;
+    const int fd = File_OpenRead(path);
+    if (fd < 0) return File_Exists(path) ? TFound::Unread : TFound::Damaged;
+    const std::int64_t size = File_Size(fd);
+    const bool fits = size >= 0 && size <= FileSetRecord_Longest(names);
+    std::string text(fits ? static_cast<size_t>(size) : 0, '\0');
+    const bool read = fits && File_Read(fd, text.data(), size) == size;
+    File_Close(fd);
+    if (!fits) return size < 0 ? TFound::Unread : TFound::Damaged;
+    if (!read) return TFound::Unread;
+    const std::optional<TFileSetRecord> parsed = FileSetRecord_Parse(text, names);
+    if (!parsed) return TFound::Damaged;
+    record = *parsed;
+    return TFound::Whole;
+}
+
 // How far a record's write went.
 enum class TWritten { No, InPlace, Flushed };
 
 // The record put in place whole: through its own scratch file, flushed,
 // renamed, the folder flushed.
-TWritten WriteRecord(const std::string& folder, const TRecordText& record) {
+TWritten WriteRecord(const std::string& folder, const TFileSetRecord& record) {
     const std::string path = RecordPath(folder);
     const std::string scratch = Record_ScratchPath(path.c_str());
     const int fd = File_Create(scratch);
     if (fd < 0) return TWritten::No;
-    const std::string text = Format(record);
+    const std::string text = FileSetRecord_Format(record);
     const auto size = static_cast<std::int64_t>(text.size());
     bool ok = File_Write(fd, text.data(), size) == size;
     ok = File_Sync(fd) && ok;
@@ -115,13 +71,17 @@ TWritten WriteRecord(const std::string& folder, const TRecordText& record) {
     return Dir_Sync(FolderPath(folder)) ? TWritten::Flushed : TWritten::InPlace;
 }
 
-// Removes the file at path when one is there; whether none is.
-bool RemoveIfThere(const std::string& path) { return !File_Exists(path) || File_Remove(path); }
+// Removes what stands at a name of the set's own (a file, or a link, FIFO
+// or device, which only the name goes with); whether no file is left there.
+// A folder there stays: it is nobody's set.
+bool RemoveIfThere(const std::string& path) {
+    return !Path_Taken(path) || File_Remove(path) || !File_Exists(path);
+}
 
 // The members back to what they held before, the scratch files gone.
-bool Undo(const std::string& folder, const std::vector<TMember>& members) {
+bool Undo(const std::string& folder, const std::vector<TFileSetMember>& members) {
     bool ok = true;
-    for (const TMember& m : members) {
+    for (const TFileSetMember& m : members) {
         const std::string path = FileSet_Path(folder, m.Name);
         bool back = true;
         if (File_Exists(Old(path))) back = File_Rename(Old(path), path);
@@ -134,12 +94,12 @@ bool Undo(const std::string& folder, const std::vector<TMember>& members) {
 
 // The members' new contents in place (whichever renames are still to be
 // done), the folder flushed.
-bool Redo(const std::string& folder, const std::vector<TMember>& members) {
+bool Redo(const std::string& folder, const std::vector<TFileSetMember>& members) {
     bool ok = true;
-    for (const TMember& m : members) {
+    for (const TFileSetMember& m : members) {
         const std::string path = FileSet_Path(folder, m.Name);
         const std::string scratch = Record_ScratchPath(path.c_str());
-        if (!File_Exists(scratch) || SizeOf(scratch) != m.Size) continue;
+        if (SizeOf(scratch) != m.Size) continue;
         if (m.Existed && File_Exists(path) && !File_Exists(Old(path))) ok = File_Rename(path, Old(path)) && ok;
         ok = ok && File_Rename(scratch, path);
     }
@@ -147,31 +107,53 @@ bool Redo(const std::string& folder, const std::vector<TMember>& members) {
 }
 
 // The set is in: the old files go, then the record.
-bool Clear(const std::string& folder, const std::vector<TMember>& members) {
+bool Clear(const std::string& folder, const std::vector<TFileSetMember>& members) {
     bool ok = true;
-    for (const TMember& m : members) ok = RemoveIfThere(Old(FileSet_Path(folder, m.Name))) && ok;
+    for (const TFileSetMember& m : members) ok = RemoveIfThere(Old(FileSet_Path(folder, m.Name))) && ok;
     ok = ok && File_Remove(RecordPath(folder));
     return Dir_Sync(FolderPath(folder)) && ok;
 }
 
-void AllConcerned(const std::vector<TMember>& members, std::vector<std::string>& concerned) {
+// Without a record that holds, nothing tells which members moved; a member
+// that stands only as its ".old" (a record damaged after its renames began)
+// is put back, so that no file is missing. false, with `concerned` naming
+// it, when one cannot be.
+bool PutBackStrays(const std::string& folder, const std::vector<std::string>& names,
+                   std::vector<std::string>& concerned) {
+    bool moved = false;
+    for (const std::string& name : names) {
+        const std::string path = FileSet_Path(folder, name);
+        if (File_Exists(path) || !File_Exists(Old(path))) continue;
+        if (File_Rename(Old(path), path)) moved = true;
+        else concerned.push_back(name);
+    }
+    return (!moved || Dir_Sync(FolderPath(folder))) && concerned.empty();
+}
+
+void AllConcerned(const std::vector<TFileSetMember>& members, std::vector<std::string>& concerned) {
     concerned.clear();
-    for (const TMember& m : members) concerned.push_back(m.Name);
+    for (const TFileSetMember& m : members) concerned.push_back(m.Name);
 }
 
 // A set that failed on its way in goes back: the record turned to "back"
 // first, so that a kill from here on also ends with the old files. false
-// when something could not be put back; the record then stays.
-bool RollBack(const std::string& folder, TRecordText record, std::vector<std::string>& concerned) {
+// when something could not be put back; the "back" record then stays for
+// the recovery. A record that cannot be turned is still "forward": the
+// members go back all the same, and the record after them, so that no
+// later recovery puts in a set the user was told failed.
+bool RollBack(const std::string& folder, TFileSetRecord record, std::vector<std::string>& concerned) {
     record.Forward = false;
     // Once the record says "back" (flushed or not), every member can go back.
-    if (WriteRecord(folder, record) == TWritten::No || !Undo(folder, record.Members)) {
+    const bool turned = WriteRecord(folder, record) != TWritten::No;
+    const bool back = Undo(folder, record.Members);
+    if (turned && !back) {
         AllConcerned(record.Members, concerned);
         return false;
     }
     File_Remove(RecordPath(folder));
     Dir_Sync(FolderPath(folder));
-    return true;
+    if (!turned) AllConcerned(record.Members, concerned);
+    return turned;
 }
 
 }  // namespace
@@ -183,10 +165,21 @@ std::string FileSet_Path(const std::string& folder, const std::string& name) {
 bool FileSet_Put(const std::string& folder, const std::vector<std::string>& names,
                  std::vector<std::string>& concerned) {
     concerned.clear();
-    TRecordText record;
+    TFileSetRecord record;
+    // Every scratch file on the disk before the record says it is the set's:
+    // a crash after the record must find the new contents whole.
     for (const std::string& name : names) {
         const std::string path = FileSet_Path(folder, name);
-        record.Members.push_back({name, File_Exists(path), SizeOf(Record_ScratchPath(path.c_str()))});
+        const int fd = File_OpenRead(Record_ScratchPath(path.c_str()));
+        const std::int64_t size = File_Size(fd);
+        const bool flushed = fd >= 0 && File_Sync(fd);
+        File_Close(fd);
+        if (!flushed) {
+            FileSet_Discard(folder, names);
+            concerned.push_back(name);
+            return false;
+        }
+        record.Members.push_back({name, File_Exists(path), size});
     }
     switch (WriteRecord(folder, record)) {
     case TWritten::Flushed:
@@ -201,7 +194,7 @@ bool FileSet_Put(const std::string& folder, const std::vector<std::string>& name
         AllConcerned(record.Members, concerned);
         return false;
     }
-    for (const TMember& m : record.Members) {
+    for (const TFileSetMember& m : record.Members) {
         const std::string path = FileSet_Path(folder, m.Name);
         if ((m.Existed && !File_Rename(path, Old(path))) || !File_Rename(Record_ScratchPath(path.c_str()), path)) {
             RollBack(folder, record, concerned);
@@ -227,23 +220,25 @@ bool FileSet_Recover(const std::string& folder, const std::vector<std::string>& 
     concerned.clear();
     const std::string path = RecordPath(folder);
     RemoveIfThere(Record_ScratchPath(path.c_str()));
-    std::vector<char> bytes;
-    std::optional<TRecordText> record;
-    if (File_Exists(path)) {
-        if (!WholeFile_Read(path.c_str(), bytes)) {
-            concerned.push_back(FileSet_RecordName);
-            return false;
-        }
-        record = Parse(bytes);
-    }
-    if (!record) {
-        // No member was touched: only scratch files to remove.
+    TFileSetRecord record;
+    switch (ReadRecord(path, names, record)) {
+    case TFound::Unread:
+        concerned.push_back(FileSet_RecordName);
+        return false;
+    case TFound::None:
+    case TFound::Damaged: {
+        // No member the record names is acted on: only the folder's own
+        // strays put back and scratch files removed.
+        const bool whole = PutBackStrays(folder, names, concerned);
         FileSet_Discard(folder, names);
-        return RemoveIfThere(path);
+        return whole && RemoveIfThere(path);
     }
-    const bool done = record->Forward ? Redo(folder, record->Members) && Clear(folder, record->Members)
-                                      : Undo(folder, record->Members) && RemoveIfThere(path);
-    if (!done) AllConcerned(record->Members, concerned);
+    case TFound::Whole:
+        break;
+    }
+    const bool done = record.Forward ? Redo(folder, record.Members) && Clear(folder, record.Members)
+                                     : Undo(folder, record.Members) && RemoveIfThere(path);
+    if (!done) AllConcerned(record.Members, concerned);
     return done;
 }
 

@@ -12,7 +12,8 @@ std::string Recovery_DataFolder();
 std::vector<std::string> Recovery_DataNames();
 // Finishes a set of data files a killed restore left in Data (forward or
 // back as its record says), silently. false, with `concerned` naming its
-// files, when its record is still there.
+// files, when it could not be finished: the set may be half in place, and
+// nothing of Data is to be read.
 bool Recovery_FinishFileSet(std::vector<std::string>& concerned);
 // Rolls back the journal of every data file that still has one
 // (store/Journal.h): the record being written gets its old bytes back.
@@ -23,5 +24,7 @@ void Recovery_RollBackJournals();
 // "Data\BackupFolder.500.new").
 // Data files, ".del" copies and every other file in Data are left alone, as
 // is a scratch name that holds no regular file, and the data files' scratch
-// files while a set of them is still recorded (its recovery failed).
+// files while a set of them is still recorded (its recovery failed). (A
+// link, FIFO or device at a data file's scratch name has gone before, with
+// the set's recovery: Recovery_FinishFileSet.)
 void Recovery_RemoveScratchFiles();

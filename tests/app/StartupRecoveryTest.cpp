@@ -4,12 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/File.h"
+#include "platform/FileFault.h"
 #include "store/DataFiles.h"
 #include "store/Denpyou.h"
+#include "store/FileSet.h"
+#include "store/FileSetRecord.h"
 #include "store/Hinsyu.h"
 #include "store/Jisya.h"
 #include "store/Journal.h"
@@ -111,6 +116,60 @@ TEST(DataPaths, AFifoIsNeitherWaitedOnNorCreatedOver) {
         ASSERT_EQ(lstat((session.Folder() + "Data/" + name).c_str(), &st), 0) << name;
         EXPECT_TRUE(S_ISFIFO(st.st_mode)) << name;
     }
+}
+
+// A restore's set of two data files, killed once its record was in place:
+// a start whose recovery of it fails tells the user its files and ends
+// without reading Data (no data file is made in place of one half moved);
+// the next start finishes it, and a save and a restore after it go through
+// with every file as the set made it.
+TEST(StartupFileSet, AStartThatCannotFinishASetNamesItsFilesAndReadsNothing) {
+    const std::string oldKokyaku = Record(2000, {{1, "旧顧客"}});
+    const std::string newKokyaku = oldKokyaku + Record(2000, {{1, "新顧客"}});
+    const std::string oldDenpyou = Document(1, "A社");
+    const std::string newDenpyou = oldDenpyou + Document(2, "B社");
+    THeadlessSession next;
+    {
+        THeadlessSession first;
+        TFileSetRecord record;
+        for (const auto& [name, before, after] : {std::tuple{"Kokyaku.620", oldKokyaku, newKokyaku},
+                                                 std::tuple{"Denpyou.620", oldDenpyou, newDenpyou}}) {
+            ASSERT_TRUE(first.WriteFile(std::string("Data\\") + name, before));
+            ASSERT_TRUE(first.WriteFile(std::string("Data\\") + name + ".new", after));
+            record.Members.push_back({name, true, static_cast<std::int64_t>(after.size())});
+        }
+        ASSERT_TRUE(first.WriteFile(std::string("Data\\") + FileSet_RecordName, FileSetRecord_Format(record)));
+        FileFault_Plan(TFileOp::Rename, 1);  // "Kokyaku.620" does not move aside
+        EXPECT_FALSE(first.Start());
+        EXPECT_EQ(first.ExitStatus(), -1);
+        const std::vector<std::string> told = {"Kokyaku.620、Denpyou.620を読み込めませんでした。"};
+        EXPECT_EQ(first.Messages(), told);
+        EXPECT_TRUE(first.FileExists(std::string("Data\\") + FileSet_RecordName));
+        EXPECT_FALSE(first.FileExists("Data\\Denpyou.620"));  // moved aside, its new one not yet in
+        EXPECT_FALSE(first.FileExists("Data\\Tanni.620"));
+        using std::filesystem::copy_options;
+        std::filesystem::copy(first.Folder() + "Data", next.Folder() + "Data",
+                              copy_options::overwrite_existing | copy_options::recursive);
+    }
+    std::string usb = next.Folder() + "usb";
+    std::filesystem::create_directory(usb);
+    usb.resize(255, ' ');
+    ASSERT_TRUE(next.WriteFile("Data\\BackupFolder.500", usb));
+    ASSERT_TRUE(next.Start());
+    EXPECT_TRUE(next.Messages().empty());
+    EXPECT_EQ(next.ReadFile("Data\\Kokyaku.620"), newKokyaku);
+    EXPECT_EQ(next.ReadFile("Data\\Denpyou.620"), newDenpyou);
+    EXPECT_EQ(next.TextOf("Label_DenpyouDs"), "2");
+    ASSERT_TRUE(next.Click("Label_Job_07"));
+    ASSERT_TRUE(next.Click("Label_Panel_BackUp_F1"));
+    EXPECT_EQ(next.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
+    ASSERT_TRUE(next.Click("Labe_ToPC_FromUSB"));
+    ASSERT_TRUE(next.Click("Label_Panel_BackUp_F1"));
+    EXPECT_EQ(next.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
+    EXPECT_EQ(next.ReadFile("Data\\Kokyaku.620"), newKokyaku);
+    EXPECT_EQ(next.ReadFile("Data\\Denpyou.620"), newDenpyou);
+    for (const char* left : {"Data\\Kokyaku.620.old", "Data\\Denpyou.620.old", "Data\\FileSet.rec"})
+        EXPECT_FALSE(next.FileExists(left)) << left;
 }
 
 }  // namespace

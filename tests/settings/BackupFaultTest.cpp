@@ -73,7 +73,12 @@ protected:
                 EXPECT_TRUE(failure.empty() || failure.ends_with("を保存できませんでした。") ||
                             failure.ends_with("を読み込めませんでした。"))
                     << failure;
-                for (const std::string& path : set) EXPECT_TRUE(now.at(path) == expected.at(path)) << path;
+                for (const std::string& path : set) {
+                    EXPECT_TRUE(now.at(path) == expected.at(path)) << path;
+                    // A run that failed took its scratch files with it,
+                    // before any recovery: none is left for one to put in.
+                    EXPECT_TRUE(failure.empty() || now.count(path + ".new") == 0) << path;
+                }
                 if (also) also();
                 Settle();
                 std::vector<std::string> names, namesBefore;
@@ -174,7 +179,9 @@ TEST_F(BackupFaultTest, ARestoreThatFailsAnywhereChangesNoDataFile) {
 
 // A save first removes what a save killed on the way left in the folder:
 // the scratch files of the copies and the CSV files, also of the groups it
-// does not save. The user's own files stay, whatever their names are like.
+// does not save. The user's own files stay, whatever their names are like
+// (a ".old" beside its copy too; one standing alone is a set's stray, put
+// back: tests/store/FileSetTest).
 TEST_F(BackupTest, ASaveRemovesTheScratchFilesAKilledSaveLeft) {
     WriteData(1, 1, 1);
     std::vector<std::string> leftovers;
@@ -184,7 +191,7 @@ TEST_F(BackupTest, ASaveRemovesTheScratchFilesAKilledSaveLeft) {
     leftovers.push_back(U8(u8"見積商品.CSV.new"));
     const std::vector<std::string> kept = {
         "x.new",          "Kokyaku.625",       "kokyaku.625.new", "Kokyaku.625.NEW",
-        "Kokyaku.new",    "Kokyaku.625.new.1", "Denpyou.625.old", U8(u8"見積顧客.csv.new"),
+        "Kokyaku.new",    "Kokyaku.625.new.1", "Kokyaku.625.old", U8(u8"見積顧客.csv.new"),
         "Hinsyu.625.new/x",  // in a folder under a scratch name
     };
     for (const std::string& name : leftovers) folder.Write("usb/" + name, "partial");

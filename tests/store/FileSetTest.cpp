@@ -16,6 +16,7 @@
 #include "TestFolder.h"
 #include "platform/FileFault.h"
 #include "store/FileSet.h"
+#include "store/FileSetRecord.h"
 #include "tests/FaultSteps.h"
 
 namespace {
@@ -210,6 +211,95 @@ TEST_F(FileSetTest, ARecordThatDoesNotCheckCountsAsNone) {
     folder.Write(record, whole);
     EXPECT_TRUE(Recover());
     EXPECT_EQ(Whole(), "new");
+}
+
+// The set's flushes, counted: each member's scratch file first (the failure
+// names that member, and nothing has moved), then the record and the folder
+// after it, then the folder after the renames. Any of them failing keeps
+// every member old; only the last flush, once the set is in, does not.
+TEST_F(FileSetTest, EveryFlushBeforeTheSetIsInKeepsEveryMemberOld) {
+    std::vector<std::string> concerned;
+    ASSERT_TRUE(Put(concerned));
+    const auto flushes = static_cast<int>(FileFault_Count(TFileOp::Sync));
+    ASSERT_EQ(flushes, static_cast<int>(Names.size()) + 4);
+    for (int nth = 1; nth <= flushes; ++nth) {
+        SCOPED_TRACE("flush " + std::to_string(nth));
+        Prepare();
+        FileFault_Reset();
+        FileFault_Plan(TFileOp::Sync, nth);
+        const bool put = Put(concerned);
+        const auto renames = FileFault_Count(TFileOp::Rename);
+        FileFault_Reset();
+        EXPECT_EQ(put, nth == flushes);
+        EXPECT_EQ(Whole(), put ? "new" : "old");
+        if (nth <= static_cast<int>(Names.size())) {
+            EXPECT_EQ(concerned, std::vector<std::string>{Names[static_cast<size_t>(nth) - 1]});
+            EXPECT_EQ(renames, 0);
+        }
+    }
+}
+
+// A roll-back whose "back" record cannot be written: the members go back
+// all the same and the "forward" record goes, so that no recovery puts in
+// the set the user was told failed.
+TEST_F(FileSetTest, ARollBackThatCannotTurnItsRecordStillEndsEveryMemberOld) {
+    std::vector<std::string> concerned;
+    ASSERT_TRUE(Put(concerned));
+    const auto renames = static_cast<int>(FileFault_Count(TFileOp::Rename));
+    // The first rename puts the record in; the others move the members.
+    for (int nth = 2; nth <= renames; ++nth)
+        for (const auto& [op, backNth] :
+             {std::pair{TFileOp::Create, 2}, {TFileOp::Write, 2}, {TFileOp::Rename, nth + 1}}) {
+            SCOPED_TRACE("rename " + std::to_string(nth) + ", then " + FaultSteps_Name(op) + " " +
+                         std::to_string(backNth));
+            Prepare();
+            FileFault_Reset();
+            FileFault_Plan(TFileOp::Rename, nth);
+            FileFault_Plan(op, backNth);
+            EXPECT_FALSE(Put(concerned));
+            FileFault_Reset();
+            EXPECT_EQ(concerned, Names);
+            EXPECT_EQ(Whole(), "old");  // no record, no scratch file left
+            EXPECT_TRUE(Recover());
+            EXPECT_EQ(Whole(), "old");
+        }
+}
+
+// A record that goes forward takes only a scratch file of the size it
+// holds: one of another size is not the set's.
+TEST_F(FileSetTest, AScratchFileOfAnotherSizeNeverGoesIn) {
+    TFileSetRecord record;
+    for (const std::string& name : Names)
+        record.Members.push_back({name, Before.count(name) > 0, static_cast<std::int64_t>(After.at(name).size())});
+    folder.Write(std::string("set/") + FileSet_RecordName, FileSetRecord_Format(record));
+    folder.Write("set/A.625.new", "another A");
+    EXPECT_TRUE(Recover());
+    EXPECT_EQ(folder.Read("set/A.625"), "old A");
+    EXPECT_EQ(folder.Read("set/B.625"), "new BBB");
+    EXPECT_EQ(folder.Read("set/C.625"), "new C");
+}
+
+// A member that stands only as its ".old" (its renames had begun when the
+// record was damaged, or it is gone) is put back whatever the record says.
+TEST_F(FileSetTest, AMemberLeftOnlyAsItsOldIsPutBack) {
+    const std::string record = std::string("set/") + FileSet_RecordName;
+    const struct {
+        const char* Case;
+        std::string Record;  // "": none
+    } cases[] = {
+        {"no record", ""},
+        {"a record that does not check", "FileSet 1\nforward\n1 6 A.625\nsum 0000000000000000\n"},
+        {"a record naming another file", FileSetRecord_Sealed("FileSet 1\nback\n1 6 A.625\n0 6 ../x\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Prepare();
+        folder.Write("set/A.625.old", Before.at("A.625"));
+        folder.Remove("set/A.625");
+        if (!c.Record.empty()) folder.Write(record, c.Record);
+        EXPECT_TRUE(Recover());
+        EXPECT_EQ(Whole(), "old");
+    }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void TForm_Syori_01::FormCreate() {
     // data file is read: a restore's set of files forward or back, then the
     // journals of single writes.
     FinishFileSetOrEnd();
-    Recovery_RollBackJournals();
+    for (const std::string& journal : Recovery_RollBackJournals()) Message_NotRead(journal.c_str());
     Recovery_RemoveScratchFiles();
 
     Today_Set();

@@ -201,8 +201,9 @@ bool Journal_Settle(const char* path) {
     return Journal_RollBack(path);
 }
 
-bool Journal_RollBack(const char* path) {
+bool Journal_RollBack(const char* path, bool* tooLarge) {
     const std::string journal = Journal_Path(path);
+    if (tooLarge) *tooLarge = false;
     auto stillPending = [&] {
         Pending().insert(Key(path));
         return false;
@@ -225,6 +226,7 @@ bool Journal_RollBack(const char* path) {
         std::vector<char> image;
         const TWholeFile read = size < 0 ? TWholeFile::NotRead
                                          : WholeFile_ReadAtMost(journal.c_str(), JournalBytes + size, image);
+        if (tooLarge) *tooLarge = read == TWholeFile::TooLarge;
         TKept kept;
         // An incomplete journal: the file was not touched under it.
         bool ok = read != TWholeFile::NotRead;

@@ -47,5 +47,7 @@ bool Journal_Settle(const char* path);
 // the middle of a write): the old bytes go back and the journal goes. An
 // incomplete or damaged journal, or one made for another file than the one
 // now at path, is removed without touching the file. Returns whether path
-// is now free of a journal.
-bool Journal_RollBack(const char* path);
+// is now free of a journal. tooLarge, when given, tells whether the journal
+// was larger than any journal of the file can be (not its own: damaged
+// input, removed unread).
+bool Journal_RollBack(const char* path, bool* tooLarge = nullptr);

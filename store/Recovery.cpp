@@ -21,11 +21,18 @@ bool Recovery_FinishFileSet(std::vector<std::string>& concerned) {
     return FileSet_Recover(Recovery_DataFolder(), Recovery_DataNames(), concerned);
 }
 
-void Recovery_RollBackJournals() {
-    for (const TDataFile* file : DataFiles()) Journal_RollBack(file->Data->FileName);
+std::vector<std::string> Recovery_RollBackJournals() {
+    std::vector<std::string> tooLarge;
+    auto rollBack = [&tooLarge](const char* path) {
+        bool damaged = false;
+        Journal_RollBack(path, &damaged);
+        if (damaged) tooLarge.push_back(Journal_Path(path));
+    };
+    for (const TDataFile* file : DataFiles()) rollBack(file->Data->FileName);
     // The backup folder's record is written in place under a journal where
     // no scratch file can be made; a kill then leaves half a path behind it.
-    Journal_RollBack(BackupFolder_FileName);
+    rollBack(BackupFolder_FileName);
+    return tooLarge;
 }
 
 void Recovery_RemoveScratchFiles() {

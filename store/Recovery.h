@@ -17,7 +17,9 @@ std::vector<std::string> Recovery_DataNames();
 bool Recovery_FinishFileSet(std::vector<std::string>& concerned);
 // Rolls back the journal of every data file that still has one
 // (store/Journal.h): the record being written gets its old bytes back.
-void Recovery_RollBackJournals();
+// The names of the journals far larger than their files ("Tanni.620.jnl"):
+// no journal of the program's, removed unread, for the user to be told.
+std::vector<std::string> Recovery_RollBackJournals();
 // Removes the scratch files of rewrites that never finished: the temporary
 // names the program itself writes beside its files ("Data\Kokyaku.620.new",
 // "Data\Denpyou.del.new", "Data\Kokyaku.del.new", "Data\Syouhin.del.new",

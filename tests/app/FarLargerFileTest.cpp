@@ -32,7 +32,7 @@ std::string Units(const char* first) {
 }
 
 // The remembered folder (told, and none chosen), a journal beside the unit
-// file (damaged: removed, the file as it was), the unit list and the
+// file (damaged: told, removed, the file as it was), the unit list and the
 // categories (their entries read, the exit's save written over them in
 // place: what lies after them stays). The exit writes a unit added.
 TEST(FarLargerFile, StopsNeitherTheStartNorTheExit) {
@@ -42,7 +42,7 @@ TEST(FarLargerFile, StopsNeitherTheStartNorTheExit) {
         const char* Told;   // at start-up, or ""
     } cases[] = {
         {"Data\\BackupFolder.500", "/media/usb", "BackupFolder.500を読み込めませんでした。"},
-        {"Data\\Tanni.620.jnl", "RECJRNL2", ""},
+        {"Data\\Tanni.620.jnl", "RECJRNL2", "Tanni.620.jnlを読み込めませんでした。"},
         {"Data\\Tanni.620", Units("m"), ""},
         {"Data\\Hinsyu.620", Record(100, {{1, "Beta"}, {51, "  1"}}), ""},
     };

@@ -126,28 +126,48 @@ void THeadlessSession::RemoveDataFolder() {
     fs::remove_all(folder_ + "Data", ec);
 }
 
-bool THeadlessSession::WriteFile(const std::string& path, const std::string& bytes) {
-    const fs::path host = HostPath(path);
+bool THeadlessSession::Holds(const std::string& path) const {
+    const std::string host = fs::path(HostPath(path)).lexically_normal().string();
+    const std::string self = Volume_WithoutSlash(folder_);
+    return host.compare(0, self.size(), self) == 0 && (host.size() == self.size() || host[self.size()] == '/');
+}
+
+namespace {
+// A file opened for writing: made anew, or with at kept as it is and written
+// from at on.
+std::ofstream OpenForWriting(const fs::path& host, std::optional<std::int64_t> at) {
     std::error_code ec;
     fs::create_directories(host.parent_path(), ec);
-    std::ofstream out(host, std::ios::binary | std::ios::trunc);
+    if (!at) return std::ofstream(host, std::ios::binary | std::ios::trunc);
+    if (!fs::exists(host, ec)) std::ofstream(host, std::ios::binary);
+    std::ofstream out(host, std::ios::binary | std::ios::in | std::ios::out);  // "in": no truncation
+    out.seekp(*at);
+    return out;
+}
+}  // namespace
+
+bool THeadlessSession::WriteFile(const std::string& path, const std::string& bytes, std::optional<std::int64_t> at) {
+    std::ofstream out = OpenForWriting(HostPath(path), at);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     return static_cast<bool>(out);
 }
 
-bool THeadlessSession::CopyFile(const std::string& path, std::istream& from) {
-    const fs::path host = HostPath(path);
-    std::error_code ec;
-    fs::create_directories(host.parent_path(), ec);
-    std::ofstream out(host, std::ios::binary | std::ios::trunc);
-    std::vector<char> block(1 << 20);
+bool THeadlessSession::CopyFile(const std::string& path, std::istream& from, std::optional<std::int64_t> at) {
+    std::ofstream out = OpenForWriting(HostPath(path), at);
+    std::vector<char> block(1 << 16);
     while (out && from) {
         from.read(block.data(), static_cast<std::streamsize>(block.size()));
         out.write(block.data(), from.gcount());
     }
     out.close();
     return static_cast<bool>(out) && !from.bad();
+}
+
+bool THeadlessSession::CreateFolder(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(HostPath(path), ec);
+    return fs::is_directory(HostPath(path), ec);
 }
 
 std::optional<std::string> THeadlessSession::ReadFile(const std::string& path) const {

@@ -40,11 +40,18 @@ public:
     std::string HostPath(const std::string& path) const;
     // Removes the Data folder with whatever it holds (a start without data).
     void RemoveDataFolder();
-    // Writes a file (parent folders are made); false when that fails.
-    bool WriteFile(const std::string& path, const std::string& bytes);
+    // Whether a path (as HostPath takes it) names the program folder or a
+    // place in it, its "." and ".." resolved.
+    bool Holds(const std::string& path) const;
+    // Writes a file (parent folders are made); false when that fails. With
+    // at, the bytes go in from that offset, the rest of the file kept (a file
+    // that is missing is made; a gap before at reads as NUL bytes).
+    bool WriteFile(const std::string& path, const std::string& bytes, std::optional<std::int64_t> at = {});
     // The same with what the stream holds, copied a block at a time, so that
     // a file of any size is copied in little memory.
-    bool CopyFile(const std::string& path, std::istream& from);
+    bool CopyFile(const std::string& path, std::istream& from, std::optional<std::int64_t> at = {});
+    // Makes a folder and the folders above it; false when that fails.
+    bool CreateFolder(const std::string& path);
     // The bytes of a file; nullopt when it is missing or unreadable.
     std::optional<std::string> ReadFile(const std::string& path) const;
     // A regular file's size, and up to length of its bytes from offset

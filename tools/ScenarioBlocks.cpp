@@ -156,7 +156,7 @@ std::vector<TScenarioLine> MatchBlocks(std::vector<TRaw>& raw) {
 
 }  // namespace
 
-std::vector<TScenarioLine> Scenario_Unroll(const std::string& script) {
+std::vector<TScenarioLine> Scenario_Unroll(const std::string& script, const TScenarioNames& bound) {
     std::vector<TRaw> raw = ReadLines(script);
     std::vector<TScenarioLine> errors = MatchBlocks(raw);
     if (!errors.empty()) {
@@ -165,7 +165,7 @@ std::vector<TScenarioLine> Scenario_Unroll(const std::string& script) {
         return errors;
     }
     std::vector<TScenarioLine> out;
-    TScenarioNames names;
+    TScenarioNames names = bound;
     TUnroller unroller(raw, out);
     try {
         unroller.Walk(0, raw.size(), names);

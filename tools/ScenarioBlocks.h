@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/ScenarioExpr.h"
+
 struct TScenarioLine {
     int Number = 0;     // the line of the script it comes from (from 1)
     std::string Text;   // the command, without its surrounding blanks, substituted
@@ -18,5 +20,6 @@ struct TScenarioLine {
 // back, each with its error. A line whose expression fails comes back with
 // its error in its place, and a repeat or if that cannot be evaluated is
 // left out with its lines. A script that unrolls into more than a million
-// lines runs nothing either.
-std::vector<TScenarioLine> Scenario_Unroll(const std::string& script);
+// lines runs nothing either. bound holds the names bound before the
+// script's first line (the runner's places of the session).
+std::vector<TScenarioLine> Scenario_Unroll(const std::string& script, const TScenarioNames& bound = {});

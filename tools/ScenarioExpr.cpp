@@ -53,8 +53,14 @@ private:
         for (;;) {
             const char op = Take("+") ? '+' : Take("-") ? '-' : '\0';
             if (!op) return a;
-            const long long x = Num(a, op == '+' ? "+" : "-");
-            a = Number(Apply(op, x, Num(Term(), op == '+' ? "+" : "-")));
+            TScenarioValue b = Term();
+            if (op == '+' && a.IsText && b.IsText) {
+                a.Text += b.Text;  // texts joined
+                continue;
+            }
+            const char* name = op == '+' ? "+" : "-";
+            const long long x = Num(a, name);
+            a = Number(Apply(op, x, Num(b, name)));
         }
     }
     TScenarioValue Term() {

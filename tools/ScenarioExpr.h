@@ -4,13 +4,13 @@
 //   EXPR   := COND
 //   COND   := CMP [ "?" COND ":" COND ]          a number: 0 is false
 //   CMP    := SUM [ ("==" | "!=" | "<" | "<=" | ">" | ">=") SUM ]    1 or 0
-//   SUM    := TERM { ("+" | "-") TERM }
+//   SUM    := TERM { ("+" | "-") TERM }          "+" joins two texts too
 //   TERM   := UNARY { ("*" | "/" | "%") UNARY }  "/" and "%" as in C
 //   UNARY  := "-" UNARY | NUMBER | NAME | "\"TEXT\"" | "(" EXPR ")"
 //
-// A text (UTF-8, no escapes) can only be the value of a whole expression or
-// of a branch of "?"; arithmetic and comparisons take numbers (64 bits, an
-// overflow is an error).
+// A text (UTF-8, no escapes) can only be the value of a whole expression, of
+// a branch of "?" or of a "+" of two texts; arithmetic and comparisons take
+// numbers (64 bits, an overflow is an error).
 #pragma once
 
 #include <map>

@@ -238,12 +238,20 @@ struct TRun {
         if (!c) Wrong("no control named " + name);
         return c;
     }
-    std::string Path(const std::string& utf8) { return ToCp932(utf8, "PATH"); }
+    // A path of the program folder: a script touches nothing outside the
+    // session's folder, whatever user runs it.
+    std::string Inside(const std::string& path, const std::string& utf8) {
+        if (!Session.Holds(path)) Wrong("the path " + utf8 + " lies outside the session's folder " + Session.Folder());
+        return path;
+    }
+    // A path that file and mkdir write to: relative to the program folder, or
+    // absolute (the session's places, {folder}/...).
+    std::string Path(const std::string& utf8) { return Inside(ToCp932(utf8, "PATH"), utf8); }
     // A path that expect file and expect nofile look at: an absolute one is
     // the disk's own name, UTF-8 as the script writes it; any other is a
     // path of the program folder.
     std::string LookAt(const std::string& utf8) {
-        return !utf8.empty() && utf8[0] == '/' ? Platform_AsIs(utf8) : Path(utf8);
+        return !utf8.empty() && utf8[0] == '/' ? Inside(Platform_AsIs(utf8), utf8) : Path(utf8);
     }
 };
 
@@ -285,7 +293,14 @@ TResult Today(TRun& run, TArgs& args) {
 
 TResult File(TRun& run, TArgs& args) {
     const std::string path = run.Path(args.Word("PATH"));
-    const std::string form = args.Word("hex, text or copy");
+    std::string form = args.Word("hex, text, copy or at");
+    std::optional<std::int64_t> at;
+    if (form == "at") {
+        const long long offset = args.Number("OFFSET");
+        if (offset < 0) Error("OFFSET must not be negative");
+        at = offset;
+        form = args.Word("hex, text or copy");
+    }
     std::string bytes;
     if (form == "hex") {
         bytes = args.HexBytes();
@@ -300,13 +315,20 @@ TResult File(TRun& run, TArgs& args) {
         // Block by block: a source may be far larger than memory allows.
         std::ifstream in(source, std::ios::binary);
         if (!in) Wrong("cannot read " + source);
-        if (!run.Session.CopyFile(path, in)) Wrong("cannot write the file");
+        if (!run.Session.CopyFile(path, in, at)) Wrong("cannot write the file");
         return {};
     } else {
         Error("expected hex, text or copy");
     }
     args.End();
-    if (!run.Session.WriteFile(path, bytes)) Wrong("cannot write the file");
+    if (!run.Session.WriteFile(path, bytes, at)) Wrong("cannot write the file");
+    return {};
+}
+
+TResult MakeFolder(TRun& run, TArgs& args) {
+    const std::string path = run.Path(args.Word("PATH"));
+    args.End();
+    if (!run.Session.CreateFolder(path)) Wrong("cannot make the folder");
     return {};
 }
 
@@ -676,7 +698,10 @@ TResult ExpectMessage(TRun& run, TArgs& args) {
 
 constexpr TCommand Commands[] = {
     {"today", "today YYYY-MM-DD HH:MM:SS", TNeeds::Nothing, false, Today},
-    {"file", "file PATH hex HEX... | file PATH text \"...\" | file PATH copy SOURCE", TNeeds::Nothing, false, File},
+    {"file",
+     "file PATH hex HEX... | file PATH text \"...\" | file PATH copy SOURCE | file PATH at OFFSET hex|text|copy ...",
+     TNeeds::Nothing, false, File},
+    {"mkdir", "mkdir PATH", TNeeds::Nothing, false, MakeFolder},
     {"nodata", "nodata", TNeeds::BeforeStart, false, NoData},
     {"disk full", "disk full after N", TNeeds::BeforeStart, false, DiskFull},
     {"disk ok", "disk ok", TNeeds::Nothing, false, DiskOk},
@@ -747,7 +772,10 @@ TScenarioResult RunScript(const std::string& script, const std::string& scriptNa
         out << scriptName << ":" << number << ": " << line << ": " << what << "\n";
     };
 
-    for (const TScenarioLine& unrolled : Scenario_Unroll(script)) {
+    // The session's places, bound before the script's first line.
+    const TScenarioNames places = {{"folder", {true, 0, Volume_WithoutSlash(session.Folder())}},
+                                   {"media", {true, 0, session.RemovableBase()}}};
+    for (const TScenarioLine& unrolled : Scenario_Unroll(script, places)) {
         const int number = unrolled.Number;
         const std::string& line = unrolled.Text;
         if (!unrolled.Error.empty()) {

@@ -2,7 +2,19 @@
 // script, one command a line. Blank lines and lines starting with '#' are
 // skipped. Texts are UTF-8 in the script and CP932 in the program; a quoted
 // text knows \n, \" and \\. PATH is the program's own form ("Data\Kokyaku.620"
-// or with '/'), relative to the program folder. N is decimal or 0x hex.
+// or with '/'), relative to the program folder, or an absolute path in it
+// ({folder}/...); a PATH outside the session's folder ("/Kokyaku.625",
+// "../x") is an error of the script, so that a script run by hand, by any
+// user, touches nothing else. N is decimal or 0x hex.
+//
+// The session's places are bound before the first line, as texts (absolute
+// host paths without a trailing '/'), for {EXPR} and let:
+//   folder                           the program folder, a fresh temporary one
+//   media                            where `mount NAME` puts the volume NAME:
+//                                    media + "/NAME"
+// so a backup folder of the session's own is, say,
+//   let usb = folder + "/usb"        then  mkdir {usb}
+//
 // The program prints on a recording printer (254 dots per inch, 1 mm = 10
 // dots); the printed expectations look at what it kept.
 //
@@ -10,6 +22,11 @@
 //   file PATH hex HEX...             preload a file: bytes ("20 20 31" or "202031"),
 //   file PATH text "..."             a text written as CP932,
 //   file PATH copy SOURCE            a copy of SOURCE (relative to the script)
+//   file PATH at OFFSET hex|text|copy ...
+//                                    the same bytes written from OFFSET on, the
+//                                    rest of the file kept (made when missing; a
+//                                    gap reads as NUL bytes)
+//   mkdir PATH                       a folder, and the folders above it
 //   nodata                           start without a Data folder (before start)
 //   disk full after N                before start: writes to the program folder's
 //                                    files come up short once N more bytes are

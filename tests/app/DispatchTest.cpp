@@ -96,8 +96,13 @@ public:
     // The F-keys on, as "F1F3F7".
     static std::string BarOn() {
         std::string on;
-        for (Word key = vk::F1; key <= vk::F9; ++key)
+        for (Word key = vk::F1; key <= vk::F9; ++key) {
+            // g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
             if (Command_IsEnabled(key)) on += "F" + std::to_string(key - vk::F1 + 1);
+#pragma GCC diagnostic pop
+        }
         return on;
     }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -822,6 +824,11 @@ TEST_F(ExitTest, ProcessEndsWithStatus255) {
     EXPECT_EXIT(
         {
             Application_SetTerminateHandler(nullptr);
+            // The child process ends past the session's own clean-up: its
+            // program folder goes at the exit.
+            static std::string folder;
+            folder = Session.Folder();
+            std::atexit([] { std::filesystem::remove_all(folder); });
             Session.Click("Label_Job_10");
         },
         ::testing::ExitedWithCode(255), "");

@@ -396,12 +396,13 @@ file Data\e.bin hex -1
         "t.txt:14: expect nofile Data\\a.bin: the file exists (4 bytes)",
         "t.txt:15: expect file Data\\d.bin size 0: the file does not exist",
         U8(u8"t.txt:16: file Data\\e.bin text \"가\": TEXT holds a character CP932 cannot hold (usage: file PATH "
-           u8"hex HEX... | file PATH text \"...\" | file PATH copy SOURCE)"),
+           u8"hex HEX... | file PATH text \"...\" | file PATH copy SOURCE | "
+           u8"file PATH at OFFSET hex|text|copy ...)"),
         "t.txt:17: file Data\\e.bin hex 4: HEX needs whole bytes (two digits each) (usage: file PATH hex HEX... | "
-        "file PATH text \"...\" | file PATH copy SOURCE)",
+        "file PATH text \"...\" | file PATH copy SOURCE | file PATH at OFFSET hex|text|copy ...)",
         "t.txt:18: file Data\\e.bin copy nothing.bin: cannot read " + dir + "/nothing.bin",
         "t.txt:19: file Data\\e.bin hex -1: not a hex byte: -1 (usage: file PATH hex HEX... | "
-        "file PATH text \"...\" | file PATH copy SOURCE)",
+        "file PATH text \"...\" | file PATH copy SOURCE | file PATH at OFFSET hex|text|copy ...)",
         "7 passed, 8 failed",
     };
     EXPECT_EQ(Lines(out.str()), want);
@@ -424,6 +425,48 @@ TEST_F(ScenarioRunnerTest, FileExpectationsTakeAbsolutePathsAsTheDiskSpellsThem)
     EXPECT_EQ(r.Passed, 3);
     EXPECT_EQ(Lines(out.str()).front(),
               "t.txt:4: expect nofile " + q + U8(u8"/見積顧客.CSV\": the file exists (5 bytes)"));
+}
+
+// The session's places are bound before the first line (folder, media), so
+// that a script names a backup folder of its own by an absolute path; any
+// path outside the session's folder is an error of the script and touches
+// nothing, whoever runs it (root could write anywhere). file ... at writes
+// in place, a gap reading as NUL bytes.
+TEST_F(ScenarioRunnerTest, PlacesAreBoundAndPathsStayInTheSessionsFolder) {
+    const std::string folder = session.Folder().substr(0, session.Folder().size() - 1);
+    const std::string above = std::filesystem::path(folder).parent_path().string();
+    const auto r = Run(u8R"(let usb = folder + "/usb"
+mkdir {usb}
+file {usb}/a.bin text "ab"
+file {usb}/a.bin at 4 hex 43
+file Data/../b.bin at 1 text "b"
+mkdir {media}/STICK/Backup
+expect file {usb}/a.bin at 0 hex 61 62 00 00 43
+expect file {folder}/b.bin at 0 hex 00 62
+file /syori-outside.bin text "x"
+file ../syori-outside.bin text "x"
+file Data\..\..\syori-outside.bin at 0 hex 41
+mkdir {folder}/../syori-outside
+expect file /etc/hostname size 1
+expect nofile {folder}/../syori-outside.bin
+)");
+    EXPECT_EQ(r.Passed, 2);
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/media/STICK/Backup"));
+    const std::string why = " lies outside the session's folder " + session.Folder();
+    const std::vector<std::string> want = {
+        "t.txt:9: file /syori-outside.bin text \"x\": the path /syori-outside.bin" + why,
+        "t.txt:10: file ../syori-outside.bin text \"x\": the path ../syori-outside.bin" + why,
+        "t.txt:11: file Data\\..\\..\\syori-outside.bin at 0 hex 41: the path Data\\..\\..\\syori-outside.bin" + why,
+        "t.txt:12: mkdir " + folder + "/../syori-outside: the path " + folder + "/../syori-outside" + why,
+        "t.txt:13: expect file /etc/hostname size 1: the path /etc/hostname" + why,
+        "t.txt:14: expect nofile " + folder + "/../syori-outside.bin: the path " + folder + "/../syori-outside.bin" +
+            why,
+        "2 passed, 6 failed",
+    };
+    EXPECT_EQ(Lines(out.str()), want);
+    EXPECT_FALSE(std::filesystem::exists("/syori-outside.bin"));
+    EXPECT_FALSE(std::filesystem::exists(above + "/syori-outside.bin"));
+    EXPECT_FALSE(std::filesystem::exists(above + "/syori-outside"));
 }
 
 // read fail plans one failed read, counted from the command on.

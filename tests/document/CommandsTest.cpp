@@ -375,8 +375,13 @@ class DocLinesTest : public DocCommandsTest {
 protected:
     // Lines 0 ... 199 of the document hold descriptions "L0" ... "L199".
     void FillLines() {
-        for (int line = 0; line < 200; ++line)
+        for (int line = 0; line < 200; ++line) {
+            // g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
             SetField(DenpyouField_Line(line, LineField_Syousai), "L" + std::to_string(line));
+#pragma GCC diagnostic pop
+        }
     }
     void StartWithLines() {
         Start();
@@ -404,9 +409,14 @@ TEST_F(DocLinesTest, DeleteLineMovesTheLinesBelowUp) {
         std::memcpy(Denpyou_Field[DenpyouField_Line(199, LineField_Suuryou)], quantity, 6);
         Put(c.Top, c.Row);
         Denpyou_DeleteLine();
-        for (int line = 0; line < 199; ++line)
+        for (int line = 0; line < 199; ++line) {
+            // g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
             ASSERT_EQ(Line(line, LineField_Syousai), Syousai("L" + std::to_string(line < deleted ? line : line + 1)))
                 << line;
+#pragma GCC diagnostic pop
+        }
         EXPECT_EQ(Line(199, LineField_Syousai), std::string(50, ' '));
         EXPECT_EQ(Line(199, LineField_Suuryou), std::string(6, ' '));
         if (deleted < 199) {
@@ -415,7 +425,11 @@ TEST_F(DocLinesTest, DeleteLineMovesTheLinesBelowUp) {
         }
         // The window shows the lines as they are now, the cursor's text trimmed.
         const std::string edit = Ui_RowName("Edit_DenpSyousai_", c.Row + 1);
+        // g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         EXPECT_EQ(Text(edit), deleted < 199 ? "L" + std::to_string(deleted + 1) : "");
+#pragma GCC diagnostic pop
         if (c.Row != 19) {
             EXPECT_EQ(Text(Ui_RowName("Edit_DenpSyousai_", 20)), Line(c.Top + 19, LineField_Syousai));
         }

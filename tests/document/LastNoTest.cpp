@@ -127,7 +127,11 @@ TEST(LastNoFailed, AStoreThatFailsUsesUpNoNumber) {
         // Stored once the files take it, under the same number.
         ASSERT_TRUE(session.Key(vk::F1));
         EXPECT_EQ(session.ReadFile(JisyaPath)->substr(LastNoAt, 10), Number10(3));
+        // g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         EXPECT_EQ(session.ReadFile("Data\\Denpyou.620")->substr(2 * 23000, 11), "1" + Number10(3));
+#pragma GCC diagnostic pop
         EXPECT_EQ(session.TextOf("Edit_DenpNo"), Number10(4));
     }
 }

@@ -14,12 +14,20 @@ protected:
     // Units "U0" ... in the first count entries, the rest free.
     static void LoadUnits(int count) {
         for (int i = 0; i < Tanni_Max; ++i) {
+            // g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
             const std::string unit = i < count ? "U" + std::to_string(i) : "";
+#pragma GCC diagnostic pop
             Str_Pad(unit.c_str(), Tanni_List[i], 6, 0);
         }
         Tanni_Count = count;
     }
+    // g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     static std::string Unit(int i) { return Padded("U" + std::to_string(i), 6); }
+#pragma GCC diagnostic pop
     bool ChooserShown() { return Session.Control("Panel_Tanni")->Visible(); }
 };
 

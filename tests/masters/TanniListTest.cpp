@@ -16,7 +16,11 @@
 namespace {
 
 std::string Padded(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
+// g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string Unit(int i) { return Padded("U" + std::to_string(i), 6); }
+#pragma GCC diagnostic pop
 
 class TanniListTest : public ::testing::Test {
 protected:
@@ -60,7 +64,11 @@ TEST_F(TanniListTest, PagesStopAtTheWindowsEnds) {
         EXPECT_EQ(TanniList_Top, s.Top);
         EXPECT_EQ(TanniList_Row, s.Row - 1);
         EXPECT_EQ(Focused(), RowName(s.Row));
+        // g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         EXPECT_EQ(Text(s.Row), "U" + std::to_string(s.Top + s.Row - 1));  // trimmed
+#pragma GCC diagnostic pop
         EXPECT_EQ(Text(s.Row == 1 ? 2 : 1), Unit(s.Top + (s.Row == 1 ? 1 : 0)));
         if (s.Top == 79) {
             EXPECT_EQ(Text(20), "U98");

@@ -60,7 +60,11 @@ protected:
 
         amp = form.Create<TLabel>("Label_Amp", panel);
         amp->SetBounds(10, 50, 40, 20);
+        // g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         amp->Caption = "&";
+#pragma GCC diagnostic pop
         amp->Font.Color = clMaroon;
 
         red = form.Create<TShape>("Shape_Red", panel);

@@ -95,7 +95,11 @@ TEST_P(SessionEndTest, WhatLivesInMemoryIsKeptAndNothingElseOfTheExitRuns) {
     ASSERT_EQ(categories.size(), 10000u);
     EXPECT_EQ(categories.substr(0, 5), " Beta");  // not sorted
     EXPECT_EQ(categories.substr(100, 6), " Alpha");
+    // g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     EXPECT_EQ(categories.substr(200, 5), " " + Cp932_FromUtf8("配線"));
+#pragma GCC diagnostic pop
     const std::string documents = Bytes(folder + "Data/Denpyou.620");
     EXPECT_EQ(documents.size(), 46000u);  // not purged
     EXPECT_EQ(documents.substr(0, 1), "0");

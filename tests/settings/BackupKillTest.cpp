@@ -39,7 +39,11 @@ std::string Number10(int n) {
 std::string Document(int n) {
     std::string r(RecLen, ' ');
     r.back() = '\n';
+    // g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     r.replace(0, 11, "1" + Number10(n));
+#pragma GCC diagnostic pop
     return r;
 }
 

@@ -1,14 +1,9 @@
-// The data maintenance scenarios (tests/scenarios/backup/*.txt) with a real
-// backup folder: "usb" in the program folder of each run (or where the table
-// below puts it), whose absolute path a script cannot know. Each script's first line is `let usb = ""`;
-// here it binds usb to that folder (the line numbers stay the script's), and
-// the script names the folder's files by absolute paths ({usb}/Kokyaku.625).
-// Some scripts need more than a script can make (a document file of 690 MB)
-// or check more than it can say (every copy equal to its data file): the
-// table below does that before and after them.
-#include <fcntl.h>
-#include <unistd.h>
-
+// The data maintenance scenarios (tests/scenarios/backup/*.txt), each run
+// on a session of the test's own, then checked for what a script cannot say:
+// every copy in the backup folder equal to its data file. Each script runs
+// on its own as well (a CTest test per script, as the README runs one by
+// hand); the scripts bind their backup folder from the session's places
+// ({folder}/usb, or on a stick: {media}/STICK/Backup).
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -36,33 +31,9 @@ std::string ReadAll(const std::string& path) {
 
 struct TRun {
     THeadlessSession& Session;
-    std::string Usb;  // the backup folder (host path)
+    std::string Usb;  // the backup folder the scripts bind, {folder}/usb (host path)
     std::string Data(const std::string& name) const { return Session.Folder() + "Data/" + name; }
 };
-
-// 30001 documents (over 30000: the tidy-up's mode 2), written sparsely: the
-// first 23991 without a date share one month key, the next 6000 each have a
-// key of their own, and the 6001st change falls on index 29990, so that a
-// tidied copy keeps the last 10 documents, all created in 2024 (the earlier
-// ones month by month from 1524). Only the dated records take room.
-void ManyDocuments(const TRun& run) {
-    constexpr int Count = 30001, Undated = 23991, RecLen = 23000;
-    const int fd = ::open(run.Data("Denpyou.620").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(Count) * RecLen), 0);
-    std::string record(RecLen, ' ');
-    record.back() = '\n';
-    for (int i = Undated; i < Count; ++i) {
-        const int k = i - Undated;  // 0 ... 6009: year and month of its own
-        char date[7];
-        std::snprintf(date, sizeof date, "%04d%2d", 1524 + k / 12, k % 12 + 1);
-        record.replace(0, 1, "1");
-        record.replace(1, 10, std::string(10 - std::to_string(i + 1).size(), ' ') + std::to_string(i + 1));
-        record.replace(251, 6, date);
-        ASSERT_EQ(::pwrite(fd, record.data(), RecLen, static_cast<off_t>(i) * RecLen), RecLen);
-    }
-    ::close(fd);
-}
 
 // Every copy in the folder holds exactly what its data file holds.
 void CopiesEqualData(const TRun& run) {
@@ -75,15 +46,11 @@ void CopiesEqualData(const TRun& run) {
 
 struct TExtra {
     const char* Script;
-    std::function<void(const TRun&)> Before, After;
-    const char* Usb = "usb";  // where usb lies in the program folder
+    std::function<void(const TRun&)> After;
 };
 const TExtra Extras[] = {
-    {"backup_save.txt", nullptr, CopiesEqualData},
-    {"backup_restore.txt", nullptr, CopiesEqualData},
-    {"backup_seiri.txt", ManyDocuments, nullptr},
-    // On the removable volume STICK, which the script mounts and unmounts.
-    {"backup_stick.txt", nullptr, nullptr, "media/STICK/Backup"},
+    {"backup_save.txt", CopiesEqualData},
+    {"backup_restore.txt", CopiesEqualData},
 };
 
 std::vector<std::string> Scripts() {
@@ -98,19 +65,12 @@ class BackupScenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BackupScenario, Runs) {
     const std::string name = GetParam();
-    std::string script = ReadAll(ScriptDir + name);
-    const std::string first = "let usb = \"\"\n";
-    ASSERT_EQ(script.compare(0, first.size(), first), 0) << name << " must begin with: " << first;
-
+    const std::string script = ReadAll(ScriptDir + name);
     const TExtra* extra = nullptr;
     for (const TExtra& e : Extras)
         if (name == e.Script) extra = &e;
     THeadlessSession session;
-    const TRun run{session, session.Folder() + (extra ? extra->Usb : "usb")};
-    fs::create_directories(run.Usb);
-    script.replace(0, first.size(), "let usb = \"" + run.Usb + "\"\n");
-    if (extra && extra->Before) extra->Before(run);
-    if (HasFatalFailure()) return;
+    const TRun run{session, session.Folder() + "usb"};
 
     std::ostringstream out;
     const TScenarioResult r = Scenario_Run(script, name, ScriptDir, session, out);

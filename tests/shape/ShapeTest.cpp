@@ -44,7 +44,11 @@ std::vector<std::string> Matches(const std::regex& pattern, bool (*allowed)(cons
 const std::vector<std::string>& Suffixes() {
     static const std::vector<std::string> suffixes = [] {
         std::vector<std::string> s;
+        // g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         for (int row = 0; row <= 99; ++row) s.push_back((row < 10 ? "0" : "") + std::to_string(row));
+#pragma GCC diagnostic pop
         for (const char* key : {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "ESC"}) s.push_back(key);
         return s;
     }();

@@ -11,7 +11,6 @@
 #include "app/StartData.h"
 #include "app/Syori_01.h"
 #include "app/TodayLabel.h"
-#include "platform/Application.h"
 #include "platform/Cp932.h"
 #include "platform/File.h"
 #include "store/Recovery.h"
@@ -27,18 +26,6 @@ void Hide(const char* panel) {
     if (TPanel* p = Ui_Panel(panel)) p->Hide();
 }
 
-// A restore's set of data files that cannot be finished now is half in
-// place: nothing of Data is read. The user is told its files, and the
-// program ends as a refused start does; its record stays for the next start.
-void FinishFileSetOrEnd() {
-    std::vector<std::string> unfinished;
-    if (Recovery_FinishFileSet(unfinished)) return;
-    std::string names;
-    for (const std::string& name : unfinished) names += (names.empty() ? "" : "、") + name;
-    Message_NotRead(names.c_str());
-    Application_Terminate(-1);
-}
-
 }  // namespace
 
 void TForm_Syori_01::FormCreate() {
@@ -48,7 +35,7 @@ void TForm_Syori_01::FormCreate() {
     // A write that a killed process left half done is put right before any
     // data file is read: a restore's set of files forward or back, then the
     // journals of single writes.
-    FinishFileSetOrEnd();
+    Folder_FinishDataSetOrEnd();
     for (const std::string& journal : Recovery_RollBackJournals()) Message_NotRead(journal.c_str());
     Recovery_RemoveScratchFiles();
 

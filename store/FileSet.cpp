@@ -93,13 +93,19 @@ bool Undo(const std::string& folder, const std::vector<TFileSetMember>& members)
 }
 
 // The members' new contents in place (whichever renames are still to be
-// done), the folder flushed.
+// done), the folder flushed. A member whose scratch file is gone (renamed
+// into place already, or lost with damaged media) or of another size has no
+// new contents of the set's: one moved aside for them keeps its old ones,
+// rather than lose them with the ".old" files.
 bool Redo(const std::string& folder, const std::vector<TFileSetMember>& members) {
     bool ok = true;
     for (const TFileSetMember& m : members) {
         const std::string path = FileSet_Path(folder, m.Name);
         const std::string scratch = Record_ScratchPath(path.c_str());
-        if (SizeOf(scratch) != m.Size) continue;
+        if (SizeOf(scratch) != m.Size) {
+            if (!File_Exists(path) && File_Exists(Old(path))) ok = File_Rename(Old(path), path) && ok;
+            continue;
+        }
         if (m.Existed && File_Exists(path) && !File_Exists(Old(path))) ok = File_Rename(path, Old(path)) && ok;
         ok = ok && File_Rename(scratch, path);
     }

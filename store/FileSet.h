@@ -49,7 +49,9 @@ bool FileSet_Put(const std::string& folder, const std::vector<std::string>& name
 void FileSet_Discard(const std::string& folder, const std::vector<std::string>& names);
 // Finishes a set a killed process or a failed roll-back left in the folder:
 // the record read, each member forward to its new contents or back to its
-// old ones as it says, the old files and the record removed. Without a
+// old ones as it says (forward, a member whose scratch file is not the
+// set's keeps or gets back its old contents), the old files and the record
+// removed. Without a
 // record that holds (none, or one that is no set's, which is removed), a
 // member of `names` (every name a set of the folder may hold) that stands
 // only as its ".old" is put back, and the scratch files of `names` and of

@@ -1,9 +1,13 @@
 #include "ui/Folder.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "platform/Application.h"
+#include "store/Recovery.h"
 #include "ui/Build.h"
+#include "ui/Message.h"
 #include "ui/Owner.h"
 
 namespace {
@@ -73,6 +77,15 @@ void Folder_LayoutPanels(TForm& form, std::span<const TPanelPlace> own) {
 void Folder_PrepareAll() {
     for (const TFolder* f : Folders)
         if (f->Prepare) f->Prepare();
+}
+
+void Folder_FinishDataSetOrEnd() {
+    std::vector<std::string> unfinished;
+    if (Recovery_FinishFileSet(unfinished)) return;
+    std::string names;
+    for (const std::string& name : unfinished) names += (names.empty() ? "" : "、") + name;
+    Message_NotRead(names.c_str());
+    Application_Terminate(-1);
 }
 
 void Folder_StartAll() {

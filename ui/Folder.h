@@ -114,6 +114,12 @@ void Folder_LayoutPanels(TForm& form, std::span<const TPanelPlace> own);
 // The start-up steps of every folder, in the order of the list.
 void Folder_PrepareAll();
 void Folder_StartAll();
+// A restore's set of data files that could be finished neither forward nor
+// back (store/Recovery.h) is half in place: it is finished before anything
+// reads Data (at start-up, and after a restore whose put-back failed too).
+// Where it still cannot be, nothing is read: the user is told its files and
+// the program ends; the record stays for the next start.
+void Folder_FinishDataSetOrEnd();
 // The exit: every save in order, stopping at the first that fails (false);
 // then every sort in order.
 bool Folder_SaveAll();

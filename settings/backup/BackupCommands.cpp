@@ -120,6 +120,9 @@ void Label_Panel_BackUp_F1Click() {
         failure = BackUp_Save(folder, choice, View(true));
     } else {
         failure = BackUp_Restore(folder, choice, View(false));
+        // A set whose put-back failed too is finished first: no screen
+        // reads Data half restored.
+        Folder_FinishDataSetOrEnd();
         // Every screen works on the files as they are now, restored or
         // kept: each folder loads and paints them again as at start-up,
         // its pages at their tops.

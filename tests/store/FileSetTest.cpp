@@ -266,17 +266,29 @@ TEST_F(FileSetTest, ARollBackThatCannotTurnItsRecordStillEndsEveryMemberOld) {
 }
 
 // A record that goes forward takes only a scratch file of the size it
-// holds: one of another size is not the set's.
+// holds: one of another size (or none: damaged media) is not the set's, and
+// a member already moved aside for it keeps its old contents.
 TEST_F(FileSetTest, AScratchFileOfAnotherSizeNeverGoesIn) {
     TFileSetRecord record;
     for (const std::string& name : Names)
         record.Members.push_back({name, Before.count(name) > 0, static_cast<std::int64_t>(After.at(name).size())});
-    folder.Write(std::string("set/") + FileSet_RecordName, FileSetRecord_Format(record));
-    folder.Write("set/A.625.new", "another A");
-    EXPECT_TRUE(Recover());
-    EXPECT_EQ(folder.Read("set/A.625"), "old A");
-    EXPECT_EQ(folder.Read("set/B.625"), "new BBB");
-    EXPECT_EQ(folder.Read("set/C.625"), "new C");
+    for (const bool movedAside : {false, true})
+        for (const char* scratch : {"another A", ""}) {
+            SCOPED_TRACE(std::string(movedAside ? "moved aside, " : "in place, ") + (*scratch ? scratch : "none"));
+            Prepare();
+            folder.Write(std::string("set/") + FileSet_RecordName, FileSetRecord_Format(record));
+            if (*scratch) folder.Write("set/A.625.new", scratch);
+            else folder.Remove("set/A.625.new");
+            if (movedAside) {
+                folder.Write("set/A.625.old", Before.at("A.625"));
+                folder.Remove("set/A.625");
+            }
+            EXPECT_TRUE(Recover());
+            EXPECT_EQ(folder.Read("set/A.625"), "old A");
+            EXPECT_EQ(folder.Read("set/B.625"), "new BBB");
+            EXPECT_EQ(folder.Read("set/C.625"), "new C");
+            EXPECT_FALSE(folder.Exists("set/A.625.old"));
+        }
 }
 
 // A member that stands only as its ".old" (its renames had begun when the

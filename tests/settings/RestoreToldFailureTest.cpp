@@ -1,0 +1,62 @@
+// A restore told failed whose put-back of the data files failed too: the
+// set is half in place in Data, its "back" record waiting. The screens
+// never read it so: the set is finished before they load Data again (the
+// user then works on the files as the failure said), or, when it still
+// cannot be, the program says so and ends, as a start that cannot finish it
+// does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/FileFault.h"
+#include "store/FileSet.h"
+#include "tests/app/ShellFixture.h"
+
+namespace {
+
+TEST(RestoreToldFailure, AHalfPutBackSetIsNeverReadByTheScreens) {
+    const std::string saved = Record(2000, {{1, "控顧客"}}), changed = Record(2000, {{1, "新顧客"}});
+    for (const bool stillFails : {false, true}) {
+        SCOPED_TRACE(stillFails ? "its put-back failing again" : "its put-back going through");
+        THeadlessSession session;
+        ASSERT_TRUE(session.WriteFile("Data\\Kokyaku.620", saved));
+        std::string usb = session.Folder() + "usb";
+        std::filesystem::create_directory(usb);
+        usb.resize(255, ' ');
+        ASSERT_TRUE(session.WriteFile("Data\\BackupFolder.500", usb));
+        ASSERT_TRUE(session.Start());
+        ASSERT_TRUE(session.Click("Label_Job_07"));
+        ASSERT_TRUE(session.Click("Label_Panel_BackUp_F1"));
+        ASSERT_EQ(session.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
+        ASSERT_TRUE(session.WriteFile("Data\\Kokyaku.620", changed));
+
+        // The set's renames: its record, then each member aside and its new
+        // contents in (customers 2 and 3, categories 4 and 5). The
+        // categories' new contents do not go in; of the roll-back (its
+        // record 6), the customers' put-back fails; and, once more, the
+        // first put-back of the set's recovery (9, after the categories' 8).
+        FileFault_Plan(TFileOp::Rename, 5);
+        FileFault_Plan(TFileOp::Rename, 7);
+        if (stillFails) FileFault_Plan(TFileOp::Rename, 9);
+        ASSERT_TRUE(session.Click("Labe_ToPC_FromUSB"));
+        ASSERT_TRUE(session.Click("Label_Panel_BackUp_F1"));
+        FileFault_Reset();
+        if (stillFails) {
+            EXPECT_TRUE(session.Exited());
+            const std::vector<std::string> told = {
+                "Kokyaku.620、Hinsyu.620、Syouhin.620、Denpyou.620、Tanni.620、Jisya.620を読み込めませんでした。"};
+            EXPECT_EQ(session.Messages(), told);
+            EXPECT_TRUE(session.FileExists(std::string("Data\\") + FileSet_RecordName));
+            continue;
+        }
+        EXPECT_FALSE(session.Exited());
+        EXPECT_TRUE(session.Messages().empty());
+        EXPECT_NE(session.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
+        EXPECT_EQ(session.ReadFile("Data\\Kokyaku.620"), changed);
+        EXPECT_FALSE(session.FileExists("Data\\Kokyaku.620.old"));
+        EXPECT_FALSE(session.FileExists(std::string("Data\\") + FileSet_RecordName));
+    }
+}
+
+}  // namespace

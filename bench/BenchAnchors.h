@@ -97,7 +97,8 @@ struct TBenchSetFile {
 
 // New files going into their folder together as the program's file sets
 // put them (store/FileSet), by plain calls: each written to its scratch
-// file (path + ".new"), fsync'd and closed; the set's record (`record`, its
+// file (path + ".new"), fsync'd and closed; each opened again and fsync'd
+// once more, as the set makes sure of them itself; the set's record (`record`, its
 // bytes) written to "FileSet.rec.new" in the folder, fsync'd, closed,
 // renamed to "FileSet.rec" and the folder fsync'd; each scratch file renamed
 // over its file; the folder fsync'd; the record removed; the folder fsync'd.
@@ -112,6 +113,11 @@ inline bool Bench_PutSet(const std::vector<TBenchSetFile>& files, const std::str
     };
     bool ok = true;
     for (const TBenchSetFile& f : files) ok = ok && writeSynced(f.Path + ".new", f.Write);
+    for (const TBenchSetFile& f : files) {
+        const int fd = ::open((f.Path + ".new").c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        ok = ok && fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+    }
     if (!ok || files.empty()) return false;
     const std::string& first = files.front().Path;
     const std::string rec = first.substr(0, first.find_last_of('/') + 1) + "FileSet.rec";

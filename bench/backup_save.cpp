@@ -12,8 +12,9 @@
 // CSV built from the records it read, each through a scratch file, flushed,
 // renamed and the folder flushed) beside a plain copy of the same customer
 // file, and beside the same durable work done by plain system calls (the
-// calls of the step's file set: both files and the set's record written and
-// fsync'd, the renames, the record's removal, the folder's three fsyncs),
+// calls of the step's file set: both files written and fsync'd, each
+// fsync'd again by the set, the set's record written and fsync'd, the
+// renames, the record's removal, the folder's three fsyncs),
 // in the same run: nine rounds in turns, the best of each compared, by the
 // clock and by the processor time each took. With the argument "customers"
 // the customer step runs alone.
@@ -206,7 +207,8 @@ bool CustomerRounds(THeadlessSession& session, const std::string& usb) {
     }
     std::printf("the CSV %zu bytes\n", csvBytes.size());
     Bench_Anchor("for the customer step also the same durable work by plain calls, as the step's file set does it: "
-                 "the customer file read and written to a scratch file, the CSV's bytes to another, each fsync'd; "
+                 "the customer file read and written to a scratch file, the CSV's bytes to another, each fsync'd, "
+                 "then each opened and fsync'd again; "
                  "the set's record written, fsync'd, renamed, the folder fsync'd; both scratch files renamed, the "
                  "folder fsync'd; the record removed, the folder fsync'd");
     auto plainCopy = [&]() {

@@ -333,11 +333,18 @@ bool File_Rename(const std::string& from, const std::string& to) {
     return Counted(TFileOp::Rename, false, [&] {
         const std::string source = Platform_HostPath(from), target = Platform_HostPath(to);
         struct stat st;
-        // A link in a foreign folder is never what moves; a link standing at
-        // its target is only a name, which the rename replaces.
+        // A link in a foreign folder is never what moves. What stands at its
+        // target there, but a folder, is only a name the rename replaces (a
+        // link, a FIFO, a device), as File_Create makes its file in place of
+        // one: else a set could never go in over it, and its recovery would
+        // fail at every start. In the program's own folders only a file is
+        // renamed over.
         if (NoFollow(from) && (::lstat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode))) return false;
-        const int taken = NoFollow(to) ? ::lstat(target.c_str(), &st) : ::stat(target.c_str(), &st);
-        if (taken == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
+        if (NoFollow(to)) {
+            if (::lstat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+        } else if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            return false;
+        }
         return ::rename(source.c_str(), target.c_str()) == 0;
     });
 }

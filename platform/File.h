@@ -28,7 +28,8 @@ bool Platform_Wrapped(const std::string& path);
 // stands as Platform_AsIs takes it. Such a folder may be foreign (a backup
 // stick anyone can write): a link standing at the name is never followed.
 // It does not open (File_Open* fail on it), is no file for File_Exists, is
-// never what File_Rename moves, and File_Remove removes the link itself;
+// never what File_Rename moves (a rename to the name replaces it, as it does
+// a FIFO or device there), and File_Remove removes the link itself;
 // the folder's own path may still be a link. Nothing there but a regular
 // file is opened, and File_Create there makes a new file where nothing
 // stands: whatever stood at the name (a link, a FIFO, a leftover file) is
@@ -74,7 +75,8 @@ bool File_Truncate(int fd, std::int64_t size);
 // Forces the file's data to the disk (before a rename replaces another file).
 bool File_Sync(int fd);
 // Renames from over to (replacing it at once; a `to` that is there but is
-// not a regular file is never replaced), or removes a file.
+// not a regular file is never replaced, except in a foreign folder, where
+// anything but a folder at `to` is replaced), or removes a file.
 bool File_Rename(const std::string& from, const std::string& to);
 bool File_Remove(const std::string& path);
 

@@ -210,9 +210,15 @@ TEST(Files, ALinkInAForeignFolderIsNeverFollowed) {
     }
     EXPECT_EQ(folder.Read("outside/user.620"), "mine");
     EXPECT_FALSE(folder.Exists("outside/none.620"));
-    // A folder at the name stays; nothing is created.
+    // A rename replaces a FIFO at its target as it does a link.
+    ASSERT_EQ(mkfifo(folder.Path("stick/pipe.625").c_str(), 0600), 0);
+    folder.Write("stick/pipe.625.new", "copy");
+    EXPECT_TRUE(File_Rename(Platform_InFolder(stick, "pipe.625.new"), Platform_InFolder(stick, "pipe.625")));
+    EXPECT_EQ(folder.Read("stick/pipe.625"), "copy");
+    // A folder at the name stays; nothing is created or renamed over it.
     folder.MakeDir("stick/dir.625");
     EXPECT_LT(File_Create(Platform_InFolder(stick, "dir.625")), 0);
+    EXPECT_FALSE(File_Rename(Platform_InFolder(stick, "pipe.625"), Platform_InFolder(stick, "dir.625")));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path("stick/dir.625")));
     // The same name through the program's own paths is followed as before.
     ASSERT_EQ(symlink("../outside/user.620", folder.Path("Data/own.620").c_str()), 0);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "store/FileSet.h"
+#include "store/FileSetRecord.h"
 #include "store/Tanni.h"
 #include "tests/app/ShellFixture.h"
 #include "tools/Headless.h"
@@ -94,6 +96,17 @@ public:
 // units, categories and own company are written from memory first).
 const char* const Untouched[] = {"Kokyaku.620", "Syouhin.620", "Denpyou.620"};
 
+// What may stand at a name of the folder that is no file of its own.
+struct TNoFile {
+    const char* What;
+    std::function<void(TForeignFolder&, const std::string&)> Make;
+};
+const TNoFile NoFiles[] = {
+    {"a link to the user's file", [](TForeignFolder& f, const std::string& n) { f.Link(n, false); }},
+    {"a link to nowhere", [](TForeignFolder& f, const std::string& n) { f.Link(n, true); }},
+    {"a FIFO", [](TForeignFolder& f, const std::string& n) { ::mkfifo((f.Usb() + "/" + n).c_str(), 0600); }},
+};
+
 // A FIFO at a copy's name would hang a read that waits for a writer: the
 // test ends rather than hangs.
 class TAlarm {
@@ -103,17 +116,17 @@ public:
 };
 
 // Links at every copy's and every scratch file's name, to the user's file
-// and to nowhere: the folder counts no copy, a save replaces the links with
-// its own files (the scratch files' links removed as leftovers), and a
+// and to nowhere, or FIFOs there: the folder counts no copy, a save replaces
+// them with its own files (the scratch files' removed as leftovers), and a
 // restore then brings the saved copies back; nothing outside changes.
-TEST(BackupForeignFolder, LinksAtEveryNameAreReplacedNeverFollowed) {
+TEST(BackupForeignFolder, LinksOrFifosAtEveryNameAreReplacedNeverFollowed) {
     const TAlarm alarm;
-    for (const bool dangling : {true, false}) {
-        SCOPED_TRACE(dangling ? "to nowhere" : "to the user's file");
+    for (const TNoFile& kind : NoFiles) {
+        SCOPED_TRACE(kind.What);
         TForeignFolder f;
         for (const std::string& name : Copies) {
-            f.Link(name, dangling);
-            f.Link(name + ".new", dangling);
+            kind.Make(f, name);
+            kind.Make(f, name + ".new");
         }
         const auto outside = Tree(f.Outside());
         const auto data = f.Data();
@@ -151,15 +164,7 @@ TEST(BackupForeignFolder, LinksAtEveryNameAreReplacedNeverFollowed) {
 // company and the units always take part); nothing of it reaches Data.
 TEST(BackupForeignFolder, ACopyThatIsNoFileIsDamaged) {
     const TAlarm alarm;
-    const struct {
-        const char* What;
-        std::function<void(TForeignFolder&, const std::string&)> Make;
-    } kinds[] = {
-        {"a link to the user's file", [](TForeignFolder& f, const std::string& n) { f.Link(n, false); }},
-        {"a link to nowhere", [](TForeignFolder& f, const std::string& n) { f.Link(n, true); }},
-        {"a FIFO", [](TForeignFolder& f, const std::string& n) { ::mkfifo((f.Usb() + "/" + n).c_str(), 0600); }},
-    };
-    for (const auto& kind : kinds) {
+    for (const TNoFile& kind : NoFiles) {
         for (const bool ticked : {true, false}) {
             SCOPED_TRACE(std::string(kind.What) + (ticked ? ", every group" : ", no group"));
             TForeignFolder f;
@@ -184,6 +189,30 @@ TEST(BackupForeignFolder, ACopyThatIsNoFileIsDamaged) {
             EXPECT_EQ(std::string(Tanni_List[0], 2), "式");
         }
     }
+}
+
+// A whole record of the folder's own set (a save killed after it, or one
+// made so) naming a copy where a FIFO stands: the recovery puts the copy in
+// over that name, so that the stick's saves and restores go on.
+TEST(BackupForeignFolder, ASetGoesInOverAFifoAtItsName) {
+    const TAlarm alarm;
+    TForeignFolder f;
+    const std::string copy = Record(2000, {{1, "写し"}});
+    std::ofstream(f.Usb() + "/Kokyaku.625.new", std::ios::binary) << copy;
+    ASSERT_EQ(::mkfifo((f.Usb() + "/Kokyaku.625").c_str(), 0600), 0);
+    std::ofstream(f.Usb() + "/" + FileSet_RecordName, std::ios::binary)
+        << FileSetRecord_Format({true, {{"Kokyaku.625", false, static_cast<std::int64_t>(copy.size())}}});
+    ASSERT_TRUE(f.Session.Start());
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(f.Usb() + "/Kokyaku.625")));
+    EXPECT_EQ(ReadHost(f.Usb() + "/Kokyaku.625"), copy);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(f.Usb() + "/" + FileSet_RecordName)));
+    f.ShowScreen();
+    ASSERT_TRUE(f.Click("Label_Panel_BackUp_F1"));
+    EXPECT_EQ(f.Caption("Label_DataSyori_Nokori"), "処理が完了しました");
+    ASSERT_TRUE(f.Click("Labe_ToPC_FromUSB"));
+    ASSERT_TRUE(f.Click("Label_Panel_BackUp_F1"));
+    EXPECT_EQ(f.Caption("Label_DataSyori_Nokori"), "処理が完了しました");
+    EXPECT_TRUE(f.Session.Messages().empty());
 }
 
 }  // namespace

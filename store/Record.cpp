@@ -356,13 +356,8 @@ bool Record_ScanPieces(int fd, const TRecordFile& file, int offset, int width, i
 }
 
 bool Record_ReadImage(const TRecordFile& file, std::vector<char>& image) {
-    if (!Journal_Settle(file.FileName) || !WholeFile_Read(file.FileName, image)) return false;
-    const size_t held = image.size() % static_cast<size_t>(file.RecLen);
-    if (held != 0) {
-        image.resize(image.size() - held + static_cast<size_t>(file.RecLen));
-        CompleteRecord(image.data() + image.size() - file.RecLen, static_cast<std::int64_t>(held), file.RecLen);
-    }
-    return true;
+    bool more = false;
+    return Record_ReadFront(file, std::numeric_limits<int>::max(), image, more);
 }
 
 bool Record_ReadFront(const TRecordFile& file, int most, std::vector<char>& image, bool& more) {

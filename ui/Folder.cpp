@@ -82,9 +82,7 @@ void Folder_PrepareAll() {
 void Folder_FinishDataSetOrEnd() {
     std::vector<std::string> unfinished;
     if (Recovery_FinishFileSet(unfinished)) return;
-    std::string names;
-    for (const std::string& name : unfinished) names += (names.empty() ? "" : "、") + name;
-    Message_NotRead(names.c_str());
+    Message_NotRead(Message_Names(unfinished).c_str());
     Application_Terminate(-1);
 }
 

@@ -26,4 +26,10 @@ void Message_NotSaved(const char* path) { Application_ShowMessage(Message_NotSav
 
 std::string Message_NotReadText(const char* path) { return FileName(path) + "を読み込めませんでした。"; }
 
+std::string Message_Names(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : "、") + name;
+    return joined;
+}
+
 void Message_NotRead(const char* path) { Application_ShowMessage(Message_NotReadText(path)); }

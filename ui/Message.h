@@ -2,12 +2,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // "<file>を保存できませんでした。" for a data file (a system path such as
 // "Data\Denpyou.620", named by its file name; a bare name stays whole).
 std::string Message_NotSavedText(const char* path);
 // That text shown: a write the user asked for did not reach the file.
 void Message_NotSaved(const char* path);
+// Several files named in one message: "Kokyaku.625、Syouhin.625".
+std::string Message_Names(const std::vector<std::string>& names);
 // "<file>を読み込めませんでした。", named as Message_NotSavedText names it.
 std::string Message_NotReadText(const char* path);
 // That text shown: work the user asked for stopped at a file it could not read.

@@ -139,7 +139,7 @@ std::string WriteCsv(const TCsvFile& csv, const std::string& folder, int count, 
         if (rows.Add(record, n)) shown.At(n - 1);
         return true;
     };
-    if (count > 0 && !Record_Scan(*csv.Data, 1, count, row)) return BackUp_NotRead(BackUp_DataName(*csv.Data));
+    if (count > 0 && !Record_Scan(*csv.Data, 1, count, row)) return BackUp_NotRead(DataFile_Name(*csv.Data));
     return rows.Write(folder);
 }
 

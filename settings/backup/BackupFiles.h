@@ -23,8 +23,6 @@ inline const TBackupFile& Backup_Tanni = DataFile_Tanni;
 // them.
 std::string BackUp_FolderPath(const std::string& folder);
 std::string BackUp_Path(const std::string& folder, const char* name);
-// The name of a data file without its folder ("Kokyaku.620").
-inline const char* BackUp_DataName(const TRecordFile& file) { return DataFile_Name(file); }
 
 // A folder's path must fit the 255 bytes of "Data\BackupFolder.500"; a
 // longer one is refused, and the folder chosen before stays.

@@ -65,7 +65,7 @@ TBackupResult Restore(const std::string& folder, TRestoreSet& set, const std::ve
         }
         if (f.Figured) count = written;
     }
-    for (const TRestoreFile& f : files) set.Files.Names.emplace_back(BackUp_DataName(*f.File.Data));
+    for (const TRestoreFile& f : files) set.Files.Names.emplace_back(DataFile_Name(*f.File.Data));
     r.Count = count;
     if (figure) figure(100);
     return r;
@@ -92,8 +92,8 @@ TBackupResult RaiseInPlace(TRestoreSet& set, std::int64_t no) {
     copy.Mend = RaisingLastNo(no);
     bool readFailed = false;
     if (Copy_Write(source.Fd, Jisya_File.FileName, copy, &readFailed) >= 0)
-        set.Files.Names.emplace_back(BackUp_DataName(Jisya_File));
-    else if (readFailed) Skip(r, BackUp_DataName(Jisya_File));
+        set.Files.Names.emplace_back(DataFile_Name(Jisya_File));
+    else if (readFailed) Skip(r, DataFile_Name(Jisya_File));
     else r.Failure = Message_NotSavedText(Jisya_File.FileName);
     return r;
 }
@@ -103,7 +103,7 @@ TBackupResult RaiseInPlace(TRestoreSet& set, std::int64_t no) {
 TBackupResult RestoreJisya(const std::string& folder, TRestoreSet& set) {
     std::optional<std::int64_t> lastNo = set.LastNo;
     TBackupResult r;
-    if (!set.Documents && !Denpyou_StoredLastNo(lastNo)) return Skip(r, BackUp_DataName(*Backup_Denpyou.Data));
+    if (!set.Documents && !Denpyou_StoredLastNo(lastNo)) return Skip(r, DataFile_Name(*Backup_Denpyou.Data));
     TRestoreFile jisya{Backup_Jisya};
     // The last number raised in the copy itself: the data file takes the
     // record with it.
@@ -138,7 +138,7 @@ std::string BackUp_PutRestoreSet(const TRestoreSet& set) {
     // What is kept of the files is read again.
     for (const TDataFile* file : DataFiles())
         for (const std::string& name : set.Files.Names)
-            if (name == BackUp_DataName(*file->Data)) ++file->Data->Generation;
+            if (name == DataFile_Name(*file->Data)) ++file->Data->Generation;
     return failure;
 }
 

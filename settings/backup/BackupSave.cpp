@@ -35,7 +35,7 @@ TBackupResult SaveFile(TBackupSet& set, const TBackupFile& file, const TBackupFi
     const std::string& folder = set.Folder;
     TBackupResult r;
     const TCopySource source(Record_OpenRead(*file.Data), file.Data->RecLen);
-    if (!source.Opened()) return Failed(r, folder, file, BackUp_NotRead(BackUp_DataName(*file.Data)));
+    if (!source.Opened()) return Failed(r, folder, file, BackUp_NotRead(DataFile_Name(*file.Data)));
     r.Count = source.Count;
     if (figure) figure(0);
     const TSaveFigure shown(source.Count, figure);
@@ -60,7 +60,7 @@ TBackupResult SaveFile(TBackupSet& set, const TBackupFile& file, const TBackupFi
     const int written = Copy_Write(source.Fd, to, copy, &readFailed);
     if (written < 0)
         return Failed(r, folder, file,
-                      readFailed ? BackUp_NotRead(BackUp_DataName(*file.Data)) : Message_NotSavedText(file.Name));
+                      readFailed ? BackUp_NotRead(DataFile_Name(*file.Data)) : Message_NotSavedText(file.Name));
     // A copy the restore would refuse is no backup: the one there stays.
     if (!DataFile_CopyHolds(file, written)) {
         Copy_Discard(to);

@@ -14,9 +14,7 @@ std::string BackUp_PutSet(const TBackupSet& set) {
 void BackUp_DiscardSet(const TBackupSet& set) { FileSet_Discard(set.Folder, set.Names); }
 
 std::string BackUp_NotSavedText(const std::vector<std::string>& names) {
-    std::string joined;
-    for (const std::string& name : names) joined += (joined.empty() ? "" : "、") + name;
-    return Message_NotSavedText(joined.c_str());
+    return Message_NotSavedText(Message_Names(names).c_str());
 }
 
 std::vector<std::string> BackUp_SetNames() {

@@ -16,15 +16,16 @@ set -euo pipefail
 # is tried under a Japanese locale too (the desktop's language reaches the
 # compiler's messages): locales, with ja_JP.UTF-8 generated. The end of a
 # session under the display going away is tried against an X server of the
-# test's own (xvfb), which is killed under the program. The menu entry that
-# scripts/run.sh writes is checked with desktop-file-validate
+# test's own (xvfb), which is killed under the program; the window's scale
+# against one whose resources a test sets through libxcb (libxcb1-dev). The
+# menu entry that scripts/run.sh writes is checked with desktop-file-validate
 # (desktop-file-utils).
 common=(cmake g++ make pkg-config qt6-base-dev libgl1-mesa-dev fonts-ipafont-gothic fonts-ipafont-mincho
         libcups2-dev liburing-dev)
 case "${1:-run}" in
   run) wanted=("${common[@]}" qt6-qpa-plugins fcitx5-frontend-qt6 xdg-utils) ;;
   test) wanted=("${common[@]}" libgtest-dev poppler-utils python3 cups-daemon cups-client locales xvfb
-        desktop-file-utils) ;;
+        libxcb1-dev desktop-file-utils) ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 

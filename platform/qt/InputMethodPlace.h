@@ -1,5 +1,5 @@
 // Where the input method shows its candidates: under the caret, in the
-// program's own pixels, which Qt maps to the screen. Qt 6.4's ibus module
+// window's pixels, which Qt maps to the screen. Qt 6.4's ibus module
 // hands ibus the caret in the desktop's logical pixels where ibus places its
 // window in the screen's own (fixed in later Qt): at a desktop scale of 2 the
 // candidates would stand at half the distance from the screen's corner, far
@@ -13,7 +13,7 @@
 class QWidget;
 
 // The caret as the window answers the input method (rect in the window's
-// own pixels).
+// logical pixels, where the form's are already scaled to fit).
 QRect Qt_InputMethodCaret(const QWidget& window, const QRect& caret);
 
 // The caret that, moved by the window's place (window, in logical pixels on

@@ -90,7 +90,8 @@ void Qt_InstallBackends() {
 
 // Qt's high-DPI scaling stays as the desktop sets it (the screen's DPI,
 // QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS): the window keeps its layout in
-// its own pixels, drawn at the desktop's scale.
+// its own pixels, drawn at the desktop's scale, or at the largest that fits
+// the screen (TQtWindow).
 int Qt_Main(int argc, char** argv, int (*entry)()) {
     QApplication application(argc, argv);
     Qt_InstallBackends();

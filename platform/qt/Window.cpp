@@ -8,13 +8,18 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextCharFormat>
+#include <QTransform>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <numeric>
 
 #include "platform/Application.h"
 #include "platform/qt/InputMethodPlace.h"
@@ -84,19 +89,12 @@ TQtWindow::TQtWindow(TForm& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowMinimizeButtonHint),
       form_(form) {
-    setFixedSize(form.ClientWidth, form.ClientHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     title_ = form.Caption;
     setWindowTitle(Qt_FromCp932(title_));
-    // Centred on the screen's free area; one too small for the window at the
-    // desktop's scale keeps its top left corner, where the title bar is.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QPoint centred = area.center() - QPoint(width() / 2, height() / 2);
-        move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
-    }
+    Fit();
     caretTimer_.setInterval(kCaretBlinkMs);
     QObject::connect(&caretTimer_, &QTimer::timeout, this, [this] { BlinkCaret(); });
     form_.SetHost(this);
@@ -125,6 +123,65 @@ bool TQtWindow::InputMethodWanted() const {
     return edit && !edit->ReadOnly && edit->ImeMode != TImeMode::imDisable && edit->ImeMode != TImeMode::imClose;
 }
 
+// ------------------------------------------------------------- the size
+
+// The window at the desktop's scale, or at the largest scale that leaves it
+// whole, with the window manager's frame, on the screen's free area, but
+// never below one screen pixel to each of the form's. The form keeps its own
+// pixels; painting, the mouse and the input method are scaled between them
+// and the window's. Centred on the free area; a screen too small for the
+// window at a scale of 1 keeps its top left corner, where the title bar is.
+void TQtWindow::Fit() {
+    const QScreen* screen = this->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const int w = form_.ClientWidth, h = form_.ClientHeight;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();  // empty until the window manager framed it
+    const QSize room = area.size() - frame;
+    qreal scale = std::min({1.0, qreal(room.width()) / w, qreal(room.height()) / h});
+    if (scale < 1) {
+        // In steps that give the window whole pixels at the form's proportions.
+        const int steps = std::max(1, std::gcd(w, h));
+        const qreal ratio = std::max<qreal>(1, screen->devicePixelRatio());
+        scale = std::max(std::floor(scale * steps), std::ceil(steps / ratio)) / steps;
+    }
+    scale_ = scale;
+    fittedFrame_ = frame;
+    setFixedSize(qRound(w * scale), qRound(h * scale));
+    const QSize outer = size() + frame;
+    const QPoint centred = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+    update();
+}
+
+QRect TQtWindow::ToWindow(const QRect& r) const {
+    return QTransform::fromScale(scale_, scale_).mapRect(QRectF(r)).toAlignedRect();
+}
+
+QFont TQtWindow::WindowFont(const TFont& font) const {
+    QFont f = Qt_Font(font);
+    f.setPixelSize(std::max(1, qRound(f.pixelSize() * scale_)));
+    return f;
+}
+
+QPoint TQtWindow::ToForm(const QPointF& p) const {
+    return QPoint(static_cast<int>(std::floor(p.x() / scale_)), static_cast<int>(std::floor(p.y() / scale_)));
+}
+
+// A window moved to another screen fits that one.
+void TQtWindow::showEvent(QShowEvent* event) {
+    if (screenWatched_ || !windowHandle()) return;
+    screenWatched_ = true;
+    QObject::connect(windowHandle(), &QWindow::screenChanged, this, [this] { Fit(); });
+}
+
+// The window manager's frame is known once it has framed the window: the fit
+// leaves room for it.
+void TQtWindow::moveEvent(QMoveEvent* event) {
+    if (frameGeometry().size() - size() != fittedFrame_) Fit();
+}
+
 // ------------------------------------------------------------- the host
 
 void TQtWindow::Invalidate() {
@@ -136,7 +193,7 @@ void TQtWindow::Invalidate() {
 }
 
 void TQtWindow::RepaintNow(TControl* control) {
-    if (control) repaint(Bounds(*control));
+    if (control) repaint(ToWindow(Bounds(*control)));
     else repaint();
 }
 
@@ -164,16 +221,18 @@ void TQtWindow::Settle() {
 
 void TQtWindow::BlinkCaret() {
     caretOn_ = !caretOn_;
-    if (const TEdit* edit = FocusedEdit()) update(Bounds(*edit));
+    if (const TEdit* edit = FocusedEdit()) update(ToWindow(Bounds(*edit)));
 }
 
 // ------------------------------------------------------------- painting
 
 void TQtWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    painter.scale(scale_, scale_);
     TPaintState st = PaintState();
     st.caretOn = caretOn_ && hasFocus();
-    Qt_PaintForm(painter, form_, st, event->rect());
+    const QRect dirty = painter.transform().inverted().mapRect(QRectF(event->rect())).toAlignedRect();
+    Qt_PaintForm(painter, form_, st, dirty);
 }
 
 // ----------------------------------------------------------------- keys
@@ -326,12 +385,12 @@ QVariant TQtWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
         case Qt::ImCursorRectangle: {
             const bool composing = composition_.edit == edit && composition_.Active();
             const TEditLayout L = Qt_EditLayout(*edit, composing ? composition_.text : QString(), composition_.cursor);
-            return Qt_InputMethodCaret(*this, QRect(L.caretX, L.top, 1, L.lineHeight));
+            return Qt_InputMethodCaret(*this, ToWindow(QRect(L.caretX, L.top, 1, L.lineHeight)));
         }
         case Qt::ImInputItemClipRectangle:
-            return Bounds(*edit);
+            return ToWindow(Bounds(*edit));
         case Qt::ImFont:
-            return Qt_Font(edit->Font);
+            return WindowFont(edit->Font);
         case Qt::ImCursorPosition:
         case Qt::ImAbsolutePosition:
             return Utf16Length(text.substr(0, caret));
@@ -359,7 +418,7 @@ void TQtWindow::Press(QMouseEvent* event, bool doubleClick) {
     if (!MouseButton(event->button(), &button)) return;
     // A press ends a composition before any of its handlers runs.
     CommitComposition();
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ToForm(event->position());
     const TShiftState shift = ShiftState(event->modifiers());
     TControl* hit = nullptr;
     Qt_Guarded([&] { hit = form_.MouseDown(at.x(), at.y(), button, shift); });
@@ -383,15 +442,15 @@ void TQtWindow::Press(QMouseEvent* event, bool doubleClick) {
 void TQtWindow::DropDown(TDriveComboBox* box) {
     Qt_Guarded([&] { box->Refresh(); });
     QMenu menu(this);
-    menu.setFont(Qt_Font(box->Font));
-    menu.setMinimumWidth(box->Width);
+    menu.setFont(WindowFont(box->Font));
+    menu.setMinimumWidth(ToWindow(Bounds(*box)).width());
     for (int i = 0; i < static_cast<int>(box->Items.size()); ++i) {
         QAction* action = menu.addAction(Qt_FromCp932(box->Items[i]));
         action->setData(i);
         action->setCheckable(true);
         action->setChecked(i == box->ItemIndex);
     }
-    const QAction* chosen = menu.exec(mapToGlobal(QPoint(box->ScreenLeft(), box->ScreenTop() + box->Height)));
+    const QAction* chosen = menu.exec(mapToGlobal(ToWindow(Bounds(*box)).bottomLeft() + QPoint(0, 1)));
     if (chosen) Qt_Guarded([&] { box->Select(chosen->data().toInt()); });
     Settle();
 }
@@ -413,7 +472,7 @@ void TQtWindow::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     TMouseButton button;
     if (!MouseButton(event->button(), &button)) return;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ToForm(event->position());
     Qt_Guarded([&] { form_.MouseUp(at.x(), at.y(), button, ShiftState(event->modifiers())); });
     Settle();
 }
@@ -425,7 +484,7 @@ void TQtWindow::wheelEvent(QWheelEvent* event) {
     // The wheel may move the lines under the focused cell without moving the
     // focus: a composition ends in the line it was typed in first.
     CommitComposition();
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ToForm(event->position());
     form_.WheelX = at.x();
     form_.WheelY = at.y();
     Qt_Guarded([&] { form_.MouseWheel(delta, ShiftState(event->modifiers())); });

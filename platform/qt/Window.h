@@ -1,8 +1,10 @@
-// The program's one window: a fixed 1024 x 768 widget that paints the whole
-// control tree of a TForm and turns Qt's key, mouse, wheel and input-method
-// events into the form's events.
+// The program's one window: a widget of fixed size that paints the whole
+// control tree of a TForm (1024 x 768 of the form's own pixels) and turns
+// Qt's key, mouse, wheel and input-method events into the form's events.
 #pragma once
 
+#include <QFont>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -37,6 +39,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     // Tab belongs to the form's tab order, not to Qt's focus chain.
@@ -52,8 +56,18 @@ private:
     void DropDown(TDriveComboBox* box);
     void Settle();  // after an event: repaint, the caret shows, the input method follows
     void BlinkCaret();
+    void Fit();
+    // Between the form's pixels and the window's (logical) ones.
+    QRect ToWindow(const QRect& r) const;
+    QPoint ToForm(const QPointF& p) const;
+    QFont WindowFont(const TFont& font) const;  // a font of the form's as the window shows it
 
     TForm& form_;
+    // The window's pixels per form pixel: 1, or less where the desktop's
+    // scale would make the window larger than the screen's free area.
+    qreal scale_ = 1;
+    QSize fittedFrame_;  // the window manager's frame the fit left room for
+    bool screenWatched_ = false;
     std::string title_;
     TComposition composition_;
     // While a composition is being committed: the input method's answer.

@@ -1,21 +1,31 @@
 // The window at the desktop's scale: Qt's high-DPI scaling as the desktop
-// sets it, the program's own pixel layout unchanged, the input method's
-// candidates under the caret. The window as a process
-// of its own under QT_SCALE_FACTOR (tests/qt/child/ProgramChild.cpp), and the
-// picture the window paints at a scale (Qt_RenderForm draws as the window
-// does on a screen of that device pixel ratio).
+// sets it (an X server of the test's own with the DPI in its resources), the
+// window whole on a screen too small for that scale at the largest scale
+// that fits, never below 1, where clicks land on the control drawn under
+// them and the input method's candidates stand under the caret. The window
+// as a process of its own (tests/qt/child/ProgramChild.cpp), and the picture
+// the window paints at a scale (Qt_RenderForm draws as the window does on a
+// screen of that device pixel ratio).
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <QColor>
+#include <QDir>
 #include <QImage>
-#include <QtMath>
+#include <QLibraryInfo>
 #include <QRect>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVersionNumber>
+#include <QtMath>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "QtTestApp.h"
-#include "platform/qt/InputMethodPlace.h"
 #include "platform/qt/Screenshot.h"
 #include "tests/qt/ProgramChild.h"
 #include "tools/Headless.h"
@@ -39,51 +49,207 @@ QRect Scaled(const QRect& r, qreal scale) {
                  QPoint(qCeil((r.right() + 1) * scale) - 1, qCeil((r.bottom() + 1) * scale) - 1));
 }
 
-// The desktop's scale reaches the window: its size in device pixels; on a
-// screen whose free area is smaller than the window at that scale (the
-// offscreen screen's 800 x 800, less at every scale above 1) the window keeps
-// its top left corner on it.
-TEST(Scale, TheWindowTakesTheDesktopsScaleAndKeepsItsCornerOnTheScreen) {
+const QRgb Red = QColor(255, 0, 0).rgb();
+
+// The smallest rectangle around the pixels of one colour.
+QRect Painted(const QImage& image, QRgb colour) {
+    QRect painted;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour) painted |= QRect(x, y, 1, 1);
+    return painted;
+}
+
+// An X server of the test's own on a display it picks free, with the X
+// resources a desktop sets on its root window (kept with no client
+// connected: -noreset). Ended with the test, and by its timeout whatever
+// becomes of the test.
+class TXServer {
+public:
+    ~TXServer() {
+        if (!process_) return;
+        process_->terminate();  // the timeout passes it on to the server
+        if (!process_->waitForFinished(10000)) process_->kill();
+    }
+    // screen: "WxH"; resources as xrdb would load them.
+    bool Start(const QString& screen, int dpi, const QByteArray& resources) {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        const QString timeout = QStandardPaths::findExecutable("timeout");
+        if (xvfb.isEmpty() || timeout.isEmpty()) return false;
+        process_ = Child_Start(timeout, {"300", xvfb, "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+                                         screen + "x24", "-dpi", QString::number(dpi)});
+        const std::optional<QString> number = Child_ReadLine(*process_, 30000);
+        if (!number) return false;
+        display_ = ":" + *number;
+        return SetResources(resources);
+    }
+    const QString& Display() const { return display_; }
+
+private:
+    bool SetResources(const QByteArray& resources) {
+        xcb_connection_t* c = xcb_connect(display_.toLocal8Bit().constData(), nullptr);
+        bool set = false;
+        if (!xcb_connection_has_error(c)) {
+            const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+            const xcb_void_cookie_t done =
+                xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root->root, XCB_ATOM_RESOURCE_MANAGER,
+                                            XCB_ATOM_STRING, 8, resources.size(), resources.constData());
+            xcb_generic_error_t* error = xcb_request_check(c, done);
+            set = !error;
+            std::free(error);
+        }
+        xcb_disconnect(c);
+        return set;
+    }
+    std::unique_ptr<QProcess> process_;
+    QString display_;
+};
+
+// The program's window on that server, as a desktop's program: no desktop
+// bus, no accessibility bridge, no session manager.
+std::map<QString, QString> OnServer(const TXServer& server, std::map<QString, QString> env = {}) {
+    env.insert({{"QT_IM_MODULE", ""},
+                {"QT_QPA_PLATFORM", "xcb"},
+                {"DISPLAY", server.Display()},
+                {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QDir::tempPath() + "/syori-no-such-bus"},
+                {"NO_AT_BRIDGE", "1"},
+                {"SESSION_MANAGER", ""},
+                {"QT_SCALE_FACTOR", ""},
+                {"QT_SCREEN_SCALE_FACTORS", ""},
+                {"QT_ENABLE_HIGHDPI_SCALING", ""},
+                {"QT_FONT_DPI", ""}});
+    return env;
+}
+
+// What the child says of its window.
+struct TWindowSaid {
+    QSize device;       // the window's size in device pixels
+    QPoint place;       // its top left corner, logical
+    QRect area;         // the screen's free area, logical
+    double ratio = 0;   // the device pixel ratio
+    QRect DeviceArea() const { return QRect(area.topLeft() * ratio, area.size() * ratio); }
+    QPoint DevicePlace() const { return place * ratio; }
+};
+
+std::optional<TWindowSaid> ReadWindow(QProcess& child) {
+    const std::optional<QString> said = Child_ReadLine(child);
+    if (!said) return std::nullopt;
+    const QRegularExpressionMatch m =
+        QRegularExpression(R"(^window (\d+) (\d+) (-?\d+) (-?\d+) area (-?\d+) (-?\d+) (\d+) (\d+) ratio ([\d.]+)$)")
+            .match(*said);
+    if (!m.hasMatch()) return std::nullopt;
+    const auto n = [&](int i) { return m.captured(i).toInt(); };
+    return TWindowSaid{{n(1), n(2)}, {n(3), n(4)}, {n(5), n(6), n(7), n(8)}, m.captured(9).toDouble()};
+}
+
+QByteArray DpiResources(int dpi) { return "Xft.dpi:\t" + QByteArray::number(dpi) + "\n"; }
+
+// The desktop's scale reaches the window from the DPI the desktop sets (or
+// from Qt's own QT_SCALE_FACTOR); on a screen too small for the window at
+// that scale, the window takes the largest scale at which it is whole on the
+// free area, but never less than 1 (a screen too small even then keeps its
+// top left corner).
+TEST(Scale, TheWindowTakesTheDesktopsScaleOrTheLargestThatFits) {
     TestApp();
-    for (const char* factor : {"1", "1.25", "1.5", "2"}) {
-        SCOPED_TRACE(factor);
+    const struct {
+        const char* Screen;
+        int Dpi;
+        const char* Factor;  // QT_SCALE_FACTOR, or none
+        double Ratio;        // the desktop's scale
+    } cases[] = {
+        {"2560x1600", 192, nullptr, 2},  // fits at 2
+        {"1920x1080", 144, nullptr, 1.5},  // 1536 x 1152 would not: 1080 high
+        {"1280x1024", 144, nullptr, 1.5},  // nor here: 1280 wide
+        {"800x600", 144, nullptr, 1.5},    // too small even at 1
+        {"800x600", 96, nullptr, 1},
+        {"2560x1600", 96, "1.5", 1.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Screen) + " " + std::to_string(c.Dpi) + " " + (c.Factor ? c.Factor : ""));
+        TXServer server;
+        if (!server.Start(c.Screen, c.Dpi, DpiResources(c.Dpi))) GTEST_SKIP() << "no X server of the test's own";
         const std::unique_ptr<QProcess> child =
-            ProgramChild_Start({"window"}, {{"QT_QPA_PLATFORM", "offscreen"}, {"QT_SCALE_FACTOR", factor},
-                                            {"QT_SCREEN_SCALE_FACTORS", ""}, {"QT_ENABLE_HIGHDPI_SCALING", ""}});
-        const std::optional<QString> said = Child_ReadLine(*child);
-        ASSERT_TRUE(said);
+            ProgramChild_Start({"window"}, OnServer(server, {{"QT_SCALE_FACTOR", c.Factor ? c.Factor : ""}}));
+        const std::optional<TWindowSaid> w = ReadWindow(*child);
+        ASSERT_TRUE(w) << "the window was not shown";
         ASSERT_TRUE(child->waitForFinished(60000));
         EXPECT_EQ(child->exitCode(), 0);
-        const QRegularExpressionMatch m =
-            QRegularExpression(R"(^window (\d+) (\d+) (-?\d+) (-?\d+) area (-?\d+) (-?\d+) \d+ \d+ ratio ([\d.]+)$)")
-                .match(*said);
-        ASSERT_TRUE(m.hasMatch()) << said->toStdString();
-        const double scale = std::stod(factor);
-        EXPECT_EQ(m.captured(1).toInt(), std::lround(1024 * scale));
-        EXPECT_EQ(m.captured(2).toInt(), std::lround(768 * scale));
-        EXPECT_GE(m.captured(3).toInt(), m.captured(5).toInt());
-        EXPECT_GE(m.captured(4).toInt(), m.captured(6).toInt());
-        EXPECT_DOUBLE_EQ(m.captured(7).toDouble(), scale);
+        EXPECT_DOUBLE_EQ(w->ratio, c.Ratio);
+        const QRect area = w->DeviceArea();
+        const double fit = std::max(1.0, std::min({c.Ratio, area.width() / 1024.0, area.height() / 768.0}));
+        const double scale = w->device.width() / 1024.0;
+        EXPECT_GE(scale, 1.0);
+        EXPECT_NEAR(scale, fit, 0.01);
+        EXPECT_NEAR(w->device.height(), 768 * scale, 1.0);
+        if (fit > 1) {
+            EXPECT_TRUE(area.contains(QRect(w->DevicePlace(), w->device)))
+                << w->place.x() << "," << w->place.y() << " " << w->device.width() << "x" << w->device.height();
+        } else {
+            EXPECT_EQ(w->place, w->area.topLeft());
+        }
     }
 }
 
-// Qt 6.4's ibus module moves the caret the window answers by the window's
-// place in logical pixels and hands it to ibus, which places its candidates
-// in the screen's own pixels. The answer for it comes out there: under the
-// caret, on the primary screen and on one beside it.
-TEST(Scale, TheIbusCandidatesStandUnderTheCaret) {
-    const struct {
-        QPoint Window, Screen;
-        qreal Scale;
-    } cases[] = {{{127, 15}, {0, 0}, 2}, {{1400, 40}, {1280, 0}, 1.5}, {{300, 200}, {0, 0}, 1}};
-    const QRect caret(95, 84, 1, 14);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Scale);
-        const QRect answer = Qt_IbusCaret(caret, c.Window, c.Screen, c.Scale);
-        const QRect handed = answer.translated(c.Window);  // the module's mapToGlobal
-        const QPointF native = (QPointF(c.Window + caret.topLeft()) - c.Screen) * c.Scale + c.Screen;
-        EXPECT_EQ(handed.topLeft(), native.toPoint());
-        EXPECT_EQ(handed.size(), (QSizeF(caret.size()) * c.Scale).toSize());
+// On a screen that makes the window take a scale below the desktop's: a
+// click lands on the control drawn under it, and the caret the window
+// answers the input method, as Qt's input method modules hand it to theirs,
+// stands at the start of the clicked empty field, inside its red frame as
+// drawn. Qt 6.4's ibus module hands the caret on in logical pixels, which
+// ibus takes as the screen's own; the other modules get it in the screen's
+// pixels through Qt.
+TEST(Scale, AClickAndTheCandidatesLandWhereTheFieldIsDrawn) {
+    TestApp();
+    THeadlessSession layout;
+    ASSERT_TRUE(layout.Start());
+    // A small field far from the window's corner, where a scale mapped
+    // wrongly misses it: the unit of the grid's last row, typed in Japanese.
+    const char* const name = "Edit_DenpTanni_20";
+    const QRect field = Rect(layout.Control(name));
+    for (const char* module : {"", "ibus"}) {
+        SCOPED_TRACE(module);
+        TXServer server;
+        if (!server.Start("1920x1080", 144, DpiResources(144))) GTEST_SKIP() << "no X server of the test's own";
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString picture = folder.filePath("window.png");
+        const std::unique_ptr<QProcess> child =
+            ProgramChild_Start({"window", "probe", picture}, OnServer(server, {{"QT_IM_MODULE", module}}));
+        const std::optional<TWindowSaid> w = ReadWindow(*child);
+        ASSERT_TRUE(w) << "the window was not shown";
+        ASSERT_LT(w->device.width(), 1024 * w->ratio);  // the fitted scale, not the desktop's
+        // The field's middle as the window shows it: its place scaled as the
+        // whole window is.
+        const double scale = w->device.width() / 1024.0;
+        const QPointF middle = QRectF(field).center() * scale;
+        child->write(QByteArray::number(middle.x()) + " " + QByteArray::number(middle.y()) + "\n");
+        child->closeWriteChannel();
+        const std::optional<QString> said = Child_ReadLine(*child);
+        ASSERT_TRUE(said);
+        ASSERT_TRUE(child->waitForFinished(60000));
+        const QRegularExpressionMatch m =
+            QRegularExpression(R"(^focus (\S*) caret (-?\d+) (-?\d+) (\d+) (\d+)$)").match(*said);
+        ASSERT_TRUE(m.hasMatch()) << said->toStdString();
+        EXPECT_EQ(m.captured(1).toStdString(), name);
+
+        const QImage image(picture);
+        ASSERT_EQ(image.size(), w->device);
+        const QRect frame = Painted(image, Red);
+        ASSERT_FALSE(frame.isEmpty()) << "no field is framed red";
+        EXPECT_TRUE(frame.contains(middle.toPoint()));
+
+        // The caret as the module hands it on, in the screen's pixels, then
+        // in the window's.
+        const QRect answer(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt());
+        const bool logical = std::string(module) == "ibus" && QLibraryInfo::version() < QVersionNumber(6, 5);
+        const QRect onScreen = logical ? answer.translated(w->place)
+                                       : QRectF(QPointF(answer.translated(w->place).topLeft()) * w->ratio,
+                                                QSizeF(answer.size()) * w->ratio).toRect();
+        const QRect caret = onScreen.translated(-w->DevicePlace());
+        EXPECT_TRUE(frame.contains(caret.topLeft()) && frame.contains(caret.bottomLeft()))
+            << "caret " << caret.x() << "," << caret.y() << " " << caret.height() << " frame " << frame.x() << ","
+            << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_LE(caret.left() - frame.left(), 12);  // at the start of the empty field
+        EXPECT_GE(caret.height(), frame.height() / 2);
     }
 }
 
@@ -103,7 +269,6 @@ protected:
     QImage at1;
 };
 
-const QRgb Red = QColor(255, 0, 0).rgb();
 const char* const TextLabels[] = {"Label_Job_01", "Label_Job_02", "Label_Command_01_F1", "Label_Command_01_F9",
                                   "Label_DenpyouKind"};
 

@@ -3,10 +3,15 @@
 // the test then ends from outside. Started through the program's own main
 // (Qt_Main), so the environment reaches Qt as the program's would.
 //
-//   syori_program_child window
+//   syori_program_child window [probe PICTURE]
 //       prints "window W H X Y area AX AY AW AH ratio R" (the window's size
-//       in device pixels, its place and the screen's free area in the
-//       program's own, the device pixel ratio), then ends with 0.
+//       in device pixels, its place and the screen's free area in Qt's
+//       logical pixels, the device pixel ratio), then ends with 0. With
+//       probe, first reads "X Y" from its standard input, a point of the
+//       window in device pixels, where it presses and releases the left
+//       button; then prints "focus NAME caret X Y W H" (the focused control,
+//       the caret rectangle the window answers the input method, in logical
+//       pixels) and saves the window's picture in device pixels.
 //   syori_program_child session [quit]
 //       in a program folder of its own (printed as "folder PATH" first):
 //       two categories stored out of their readings' order, a deleted
@@ -18,11 +23,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QInputMethodQueryEvent>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <iostream>
 #include <cstring>
 #include <string>
 
@@ -59,10 +68,34 @@ std::string Documents() {
     return file;
 }
 
+// A press and release of the left button at a point of the window in device
+// pixels, as the platform delivers it: to the window, in logical pixels.
+void Click(QWidget& w, const QPointF& device) {
+    QWindow* window = w.windowHandle();
+    const QPointF at = device / w.devicePixelRatioF();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, w.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    }
+}
+
+void Probe(QWidget& w, THeadlessSession& session, const QString& picture) {
+    double x = 0, y = 0;
+    std::cin >> x >> y;
+    Click(w, QPointF(x, y));
+    QInputMethodQueryEvent query(Qt::ImCursorRectangle);
+    QCoreApplication::sendEvent(&w, &query);
+    const QRect caret = query.value(Qt::ImCursorRectangle).toRect();
+    std::printf("focus %s caret %d %d %d %d\n", session.FocusedName().c_str(), caret.x(), caret.y(), caret.width(),
+                caret.height());
+    w.grab().toImage().save(picture);
+}
+
 int Window() {
     THeadlessSession session;
     if (!session.Start()) return 2;
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [&session] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible()) continue;
             const QRect area = w->screen()->availableGeometry();
@@ -70,6 +103,8 @@ int Window() {
             std::printf("window %d %d %d %d area %d %d %d %d ratio %g\n", qRound(w->width() * ratio),
                         qRound(w->height() * ratio), w->x(), w->y(), area.x(), area.y(), area.width(),
                         area.height(), ratio);
+            std::fflush(stdout);
+            if (Arg(2) == "probe") Probe(*w, session, QString::fromStdString(Arg(3)));
         }
         std::fflush(stdout);
         QCoreApplication::exit(0);

@@ -6,8 +6,15 @@
 // lpoptions or client.conf either (CUPS_SERVERROOT, an empty folder there),
 // and the variables that name a printer or a server are gone. The messages
 // come in one language (C.UTF-8), and the desktop's Qt settings (an input
-// method, a theme, a scale) are dropped; QT_QPA_PLATFORM stays, it is the
-// test run's. A test that needs a setting sets it itself.
+// method, a theme, a scale, accessibility) are dropped; QT_QPA_PLATFORM
+// stays, it is the test run's. A test that needs a setting sets it itself.
+//
+// Nor does a test program or any process it starts reach the desktop it
+// runs on: its display, its session manager, its input method's bus and its
+// accessibility bus are not named; the session and system buses are named
+// by sockets that do not exist (in the new home), so that nothing falls
+// back to the desktop's bus, the user's runtime folder or D-Bus's autolaunch
+// on a display, and whatever asks for a bus gets none at once.
 //
 // The folder is removed when the process ends by exit, by the process that
 // made it only (a forked child that exits leaves it to its parent).
@@ -52,6 +59,13 @@ public:
         for (const char* name : {"CUPS_SERVER", "CUPS_USER", "CUPS_ENCRYPTION", "IPP_PORT", "PRINTER", "LPDEST",
                                  "LANGUAGE"})
             unsetenv(name);
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "DBUS_STARTER_ADDRESS",
+                                 "DBUS_STARTER_BUS_TYPE", "AT_SPI_BUS_ADDRESS", "IBUS_ADDRESS", "XMODIFIERS",
+                                 "GTK_IM_MODULE"})
+            unsetenv(name);
+        setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home_ + "/no-session-bus").c_str(), 1);
+        setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + home_ + "/no-system-bus").c_str(), 1);
+        setenv("NO_AT_BRIDGE", "1", 1);  // GTK's bridge, in a program a test might start
         setenv("LANG", "C.UTF-8", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
         std::vector<std::string> qt;

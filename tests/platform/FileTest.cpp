@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "TestFolder.h"
@@ -132,6 +135,26 @@ TEST(Files, AWriteThatCannotCompleteReportsTheShortCount) {
     File_Close(fd);
 }
 
+// Whether the step ends within the time, run in a child process first, so
+// that a step that blocks fails the test instead of holding it.
+bool EndsWithin(int seconds, const std::function<void()>& step) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        step();
+        ::_exit(0);
+    }
+    int status = 0;
+    for (int waited = 0; waited < seconds * 100; ++waited) {
+        if (::waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ::usleep(10000);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return false;
+}
+
 // Only regular files open: a FIFO (which would block an ordinary open), a
 // folder or a device fails at once, and nothing is created or renamed over it.
 TEST(Files, OnlyRegularFilesOpen) {
@@ -140,15 +163,18 @@ TEST(Files, OnlyRegularFilesOpen) {
     folder.MakeDir("Data/dir");
     ASSERT_EQ(symlink("/dev/null", folder.Path("Data/device").c_str()), 0);
     folder.Write("Data/file", "new");
-    alarm(30);  // an open that waits on the FIFO ends the test here
     for (const char* path : {"Data\\fifo", "Data\\dir", "Data\\device"}) {
         SCOPED_TRACE(path);
+        ASSERT_TRUE(EndsWithin(5, [path] {
+            File_Close(File_OpenRead(path));
+            File_Close(File_OpenReadWrite(path));
+            File_Close(File_Create(path));
+        })) << "an open waits";
         EXPECT_LT(File_OpenRead(path), 0);
         EXPECT_LT(File_OpenReadWrite(path), 0);
         EXPECT_LT(File_Create(path), 0);
         EXPECT_FALSE(File_Rename("Data\\file", path));
     }
-    alarm(0);
     struct stat st;
     ASSERT_EQ(lstat(folder.Path("Data/fifo").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));

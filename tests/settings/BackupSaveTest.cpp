@@ -1,5 +1,6 @@
 // The save: byte copies of the data files in the backup folder, the memory
 // written first, the figures, and what a failure or a kill leaves.
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -176,6 +177,7 @@ TEST_F(BackupTest, SaveKilledOnTheWayLeavesOneWholeCopy) {
         if (child == 0) {
             // The child saves, tells the parent when the figure reaches
             // killAt and waits there to be killed.
+            ::close(pipeFds[0]);
             BackUp_SaveDenpyou(usb, false, [&](int p) {
                 if (p != killAt) return;
                 const char c = 'k';
@@ -184,13 +186,18 @@ TEST_F(BackupTest, SaveKilledOnTheWayLeavesOneWholeCopy) {
             });
             ::_exit(3);
         }
+        // Only the child holds the write end: one that ends without reaching
+        // the figure ends the read with nothing, and one that stalls before
+        // it runs out the wait; neither holds the test.
+        ::close(pipeFds[1]);
+        pollfd reached{pipeFds[0], POLLIN, 0};
         char c = 0;
-        EXPECT_EQ(::read(pipeFds[0], &c, 1), 1);
+        EXPECT_TRUE(::poll(&reached, 1, 30000) == 1 && ::read(pipeFds[0], &c, 1) == 1)
+            << "the save did not reach " << killAt;
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
         EXPECT_TRUE(WIFSIGNALED(status));
         EXPECT_TRUE(Copy("Denpyou.625") == old);
     }

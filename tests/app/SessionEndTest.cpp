@@ -187,14 +187,18 @@ TEST_F(SessionEndSave, AWriteThatFailsIsToldOnTheStandardErrorAndTheFolderIsLetG
 // from the copies, and nothing of memory from before the restore (the unit,
 // the category, the last number 2) is written over them. The next start
 // finishes the set: the ten documents restored, the next number 11.
+// The removals, counted from the restore's F1: the first of the set's old
+// files (the journal of the own company's in-place write comes before it),
+// and the first again in the recovery after the set.
 constexpr int RemoveInSet = 2, RemoveInRecovery = 8;
+
 TEST(SessionEndDuringARestore, NothingOfMemoryIsWrittenOverTheRestoredFiles) {
     const auto number = [](int no) {
         std::string n = std::to_string(no);
         return std::string(10 - n.size(), ' ') + n;
     };
     std::string tenDocuments;
-    for (int no = 1; no <= 10; ++no) tenDocuments += Record(23000, {{0, "0" + number(no)}, {11, "C"}});
+    for (int no = 1; no <= 10; ++no) tenDocuments += Record(23000, {{0, "0"}, {1, number(no)}, {11, "C"}});
     const auto stickAt = [](THeadlessSession& s) {
         std::string usb = s.Folder() + "usb";
         std::filesystem::create_directory(usb);

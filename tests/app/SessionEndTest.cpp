@@ -212,14 +212,28 @@ TEST(SessionEndDuringARestore, NothingOfMemoryIsWrittenOverTheRestoredFiles) {
     ASSERT_EQ(saved.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
     const std::optional<std::string> units = saved.ReadFile("Data\\Tanni.620");
 
+    // The session manager's save request: nothing to ask about, even with a
+    // document being typed, since nothing would be written.
+    const auto commit = [] {
+        bool asked = false;
+        EXPECT_TRUE(Session_Commit(
+            [&] {
+                asked = true;
+                return true;
+            },
+            [](const std::function<bool()>&) {}));
+        EXPECT_FALSE(asked);
+    };
     const struct {
         const char* Name;
+        bool Typed;  // a customer typed into the editor's document first
         std::function<void()> End;
     } cases[] = {
-        {"the session ends (SIGTERM, SIGHUP, the display gone, the session manager's quit)", [] { Session_End(); }},
-        {"the session manager's save request",
-         [] { EXPECT_TRUE(Session_Commit([] { return true; }, [](const std::function<bool()>&) {})); }},
-        {"the exit", [] { App_Exit(); }},
+        {"the session ends (SIGTERM, SIGHUP, the display gone, the session manager's quit)", false,
+         [] { Session_End(); }},
+        {"the session manager's save request", false, commit},
+        {"the session manager's save request, a document being typed", true, commit},
+        {"the exit", false, [] { App_Exit(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -228,6 +242,9 @@ TEST(SessionEndDuringARestore, NothingOfMemoryIsWrittenOverTheRestoredFiles) {
         ASSERT_TRUE(session.WriteFile("Data\\Denpyou.620", Documents) && stickAt(session));
         std::filesystem::copy(saved.Folder() + "usb", session.Folder() + "usb");
         ASSERT_TRUE(session.Start());
+        if (c.Typed) {
+            ASSERT_TRUE(session.Click("Edit_DenpKokyakuName_1") && session.Type("山田") && session.Key(vk::Return));
+        }
         ASSERT_TRUE(session.Click("Label_Job_06") && session.Click("Edit_TanniList_01") && session.Type("箱") &&
                     session.Key(vk::Return));
         ASSERT_TRUE(session.Click("Label_Job_04") && session.Click("Label_Command_01_F9") &&

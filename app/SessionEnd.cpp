@@ -17,12 +17,15 @@ void SessionEnd_Ask() {
 
 bool SessionEnd_Asking() { return Ui_Shown("Panel_ExitChoose"); }
 
+// Nothing is asked while memory does not hold Data: nothing would be written.
+bool SessionEnd_Unsaved() { return Folder_HoldsData() && Denpyou_BeingTyped(); }
+
 }  // namespace
 
 void SessionEnd_Install() {
     Session_SetEnd({
         .Save = Folder_SaveAll,
-        .Unsaved = Denpyou_BeingTyped,
+        .Unsaved = SessionEnd_Unsaved,
         .Ask = SessionEnd_Ask,  // its "は　い" is the exit
         .Asking = SessionEnd_Asking,
         .Release = InstanceLock_Release,

@@ -78,14 +78,23 @@ bool RemoveIfThere(const std::string& path) {
     return !Path_Taken(path) || File_Remove(path) || !File_Exists(path);
 }
 
-// The members back to what they held before, the scratch files gone.
+// The members back to what they held before, the scratch files gone. A
+// member whose ".old" cannot be renamed back loses what the set put at its
+// name instead, so that it stands only as its ".old": every later recovery
+// (by a "back" or a "forward" record, or without one) puts that back, and
+// no set moves another file aside over it, as it would over a member that
+// stands.
 bool Undo(const std::string& folder, const std::vector<TFileSetMember>& members) {
     bool ok = true;
     for (const TFileSetMember& m : members) {
         const std::string path = FileSet_Path(folder, m.Name);
         bool back = true;
-        if (File_Exists(Old(path))) back = File_Rename(Old(path), path);
-        else if (!m.Existed) back = RemoveIfThere(path);
+        if (File_Exists(Old(path))) {
+            back = File_Rename(Old(path), path);
+            if (!back) RemoveIfThere(path);
+        } else if (!m.Existed) {
+            back = RemoveIfThere(path);
+        }
         back = RemoveIfThere(Record_ScratchPath(path.c_str())) && back;
         ok = ok && back;
     }
@@ -144,14 +153,17 @@ void AllConcerned(const std::vector<TFileSetMember>& members, std::vector<std::s
 // A set that failed on its way in goes back: the record turned to "back"
 // first, so that a kill from here on also ends with the old files. false
 // when something could not be put back; the "back" record then stays for
-// the recovery. A record that cannot be turned is still "forward": the
-// members go back all the same, and the record after them, so that no
-// later recovery puts in a set the user was told failed.
+// the recovery, written once more if its first write failed. A record that
+// cannot be turned is still "forward": the members go back all the same,
+// and the record after them, so that no later recovery puts in a set the
+// user was told failed (a member not put back stands only as its ".old",
+// which the recovery without a record puts back).
 bool RollBack(const std::string& folder, TFileSetRecord record, std::vector<std::string>& concerned) {
     record.Forward = false;
     // Once the record says "back" (flushed or not), every member can go back.
-    const bool turned = WriteRecord(folder, record) != TWritten::No;
+    bool turned = WriteRecord(folder, record) != TWritten::No;
     const bool back = Undo(folder, record.Members);
+    if (!back && !turned) turned = WriteRecord(folder, record) != TWritten::No;
     if (turned && !back) {
         AllConcerned(record.Members, concerned);
         return false;

@@ -39,8 +39,9 @@ std::string FileSet_Path(const std::string& folder, const std::string& name);
 // then removed, or left for FileSet_Recover when a removal failed). false
 // when the set did not go in: every member as it was and the scratch files
 // gone, or, when putting a member back failed too, a "back" record left for
-// the next FileSet_Recover to finish; never a record that would put the set
-// in later. `concerned` gets the members the failure is about: the one
+// the next FileSet_Recover to finish (that member standing only as its
+// ".old", which FileSet_Recover puts back also where no "back" record could
+// be written); never a record that would put the set in later. `concerned` gets the members the failure is about: the one
 // whose scratch file could not be flushed or whose rename failed, or all of
 // them.
 bool FileSet_Put(const std::string& folder, const std::vector<std::string>& names,

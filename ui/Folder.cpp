@@ -13,6 +13,7 @@
 namespace {
 
 std::span<const TFolder* const> Folders;
+bool DataHeld = false;
 
 struct TOwnedPlace {
     const TPanelPlace* Place;
@@ -79,24 +80,35 @@ void Folder_PrepareAll() {
         if (f->Prepare) f->Prepare();
 }
 
+bool Folder_HoldsData() { return DataHeld; }
+void Folder_LetDataGo() { DataHeld = false; }
+
 void Folder_FinishDataSetOrEnd() {
     std::vector<std::string> unfinished;
     if (Recovery_FinishFileSet(unfinished)) return;
+    // The box waits for the user; the session may end meanwhile.
+    Folder_LetDataGo();
     Message_NotRead(Message_Names(unfinished).c_str());
     Application_Terminate(-1);
 }
 
 void Folder_StartAll() {
+    // A box a folder's start shows (a file not read) may outlast the
+    // session: the folders after it still hold what they held before.
+    Folder_LetDataGo();
     for (const TFolder* f : Folders)
         if (f->Start) f->Start();
+    DataHeld = true;
 }
 
 bool Folder_SaveAll() {
+    if (!DataHeld) return true;
     for (const TFolderSave& s : Steps(&TFolder::Save))
         if (!s.Run()) return false;
     return true;
 }
 
 void Folder_SortAll() {
+    if (!DataHeld) return;
     for (const TFolderSort& s : Steps(&TFolder::Sort)) s.Run();
 }

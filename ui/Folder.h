@@ -113,7 +113,18 @@ void Folder_RegisterAll();
 void Folder_LayoutPanels(TForm& form, std::span<const TPanelPlace> own);
 // The start-up steps of every folder, in the order of the list.
 void Folder_PrepareAll();
+// Every folder's Start; once the last has run, what the folders hold in
+// memory is what Data holds (Folder_HoldsData).
 void Folder_StartAll();
+// Whether what the folders hold in memory is what Data holds. Not before
+// their start has run through, nor from the moment Data's files are
+// replaced under them (a restore's set going in: Folder_LetDataGo) until
+// they have read Data again, nor while a set in Data is unfinished. The
+// exit and the end of the desktop session then write nothing back (memory
+// from before would overwrite the files now there, the last number among
+// them); the next start finishes the set and reads Data whole.
+bool Folder_HoldsData();
+void Folder_LetDataGo();
 // A restore's set of data files that could be finished neither forward nor
 // back (store/Recovery.h) is half in place: it is finished before anything
 // reads Data (at start-up, and after a restore whose put-back failed too).
@@ -121,6 +132,7 @@ void Folder_StartAll();
 // the program ends; the record stays for the next start.
 void Folder_FinishDataSetOrEnd();
 // The exit: every save in order, stopping at the first that fails (false);
-// then every sort in order.
+// then every sort in order. Neither writes anything while memory does not
+// hold Data (the saves then count as done).
 bool Folder_SaveAll();
 void Folder_SortAll();

@@ -8,6 +8,7 @@
 #include "platform/File.h"
 #include "store/Jisya.h"
 #include "store/Recovery.h"
+#include "ui/Folder.h"
 #include "ui/Message.h"
 
 namespace {
@@ -134,6 +135,9 @@ TRestoreSet BackUp_RestoreSet() {
 
 std::string BackUp_PutRestoreSet(const TRestoreSet& set) {
     if (set.Files.Names.empty()) return {};
+    // From here on Data's files are no longer what the screens hold, until
+    // they read them again.
+    Folder_LetDataGo();
     const std::string failure = BackUp_PutSet(set.Files);
     // What is kept of the files is read again.
     for (const TDataFile* file : DataFiles())

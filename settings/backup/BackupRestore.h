@@ -31,7 +31,9 @@ struct TRestoreSet {
 // A set in Data with nothing written yet.
 TRestoreSet BackUp_RestoreSet();
 // The set goes into Data; every file named in it counts as written (its
-// Generation goes up), whether it went in or not. "" or the failure's text.
+// Generation goes up), whether it went in or not, and what the screens hold
+// is no longer Data (Folder_LetDataGo) until they read it again. "" or the
+// failure's text.
 std::string BackUp_PutRestoreSet(const TRestoreSet& set);
 
 // The steps. A copy left out gives a result with Skipped set; any other

@@ -1,16 +1,19 @@
 // The desktop session ending with the program open, as the window's backend
 // brings it (platform/Session.h): what the exit writes back of what lives in
 // memory is written, and nothing else of the exit runs unless the user
-// answers the exit's question; the program folder's lock is let go.
+// answers the exit's question; the program folder's lock is let go. While
+// memory does not hold Data (a restore's set not finished), nothing.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/Exit.h"
 #include "platform/Application.h"
 #include "platform/Cp932.h"
 #include "platform/FileFault.h"
@@ -174,6 +177,110 @@ TEST_F(SessionEndSave, AWriteThatFailsIsToldOnTheStandardErrorAndTheFolderIsLetG
             if (told) ++tellings;
         });
     EXPECT_GT(tellings, 3);
+}
+
+// A restore whose set in Data cannot be finished at once: the removal of
+// its old files fails in the set and again in the recovery after it, so the
+// screens do not read Data again and the user is told its files; the
+// session ends while that box is open (or the exit is asked for there).
+// Data then holds the restored files, the units, categories and own company
+// from the copies, and nothing of memory from before the restore (the unit,
+// the category, the last number 2) is written over them. The next start
+// finishes the set: the ten documents restored, the next number 11.
+// The removals, counted from the restore's F1: the first of the set's old
+// files (the journal of the own company's in-place write comes before it),
+// and the first again in the recovery after the set.
+constexpr int RemoveInSet = 2, RemoveInRecovery = 8;
+
+TEST(SessionEndDuringARestore, NothingOfMemoryIsWrittenOverTheRestoredFiles) {
+    const auto number = [](int no) {
+        std::string n = std::to_string(no);
+        return std::string(10 - n.size(), ' ') + n;
+    };
+    std::string tenDocuments;
+    for (int no = 1; no <= 10; ++no) tenDocuments += Record(23000, {{0, "0"}, {1, number(no)}, {11, "C"}});
+    const auto stickAt = [](THeadlessSession& s) {
+        std::string usb = s.Folder() + "usb";
+        std::filesystem::create_directory(usb);
+        usb.resize(255, ' ');
+        return s.WriteFile("Data\\BackupFolder.500", usb);
+    };
+    // The copies: ten documents, no unit, no category.
+    THeadlessSession saved;
+    ASSERT_TRUE(saved.WriteFile("Data\\Denpyou.620", tenDocuments) && stickAt(saved) && saved.Start());
+    ASSERT_TRUE(saved.Click("Label_Job_07") && saved.Click("Label_Panel_BackUp_F1"));
+    ASSERT_EQ(saved.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
+    const std::optional<std::string> units = saved.ReadFile("Data\\Tanni.620");
+
+    // The session manager's save request: nothing to ask about, even with a
+    // document being typed, since nothing would be written.
+    const auto commit = [] {
+        bool asked = false;
+        EXPECT_TRUE(Session_Commit(
+            [&] {
+                asked = true;
+                return true;
+            },
+            [](const std::function<bool()>&) {}));
+        EXPECT_FALSE(asked);
+    };
+    const struct {
+        const char* Name;
+        bool Typed;  // a customer typed into the editor's document first
+        std::function<void()> End;
+    } cases[] = {
+        {"the session ends (SIGTERM, SIGHUP, the display gone, the session manager's quit)", false,
+         [] { Session_End(); }},
+        {"the session manager's save request", false, commit},
+        {"the session manager's save request, a document being typed", true, commit},
+        {"the exit", false, [] { App_Exit(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        THeadlessSession session;
+        ASSERT_TRUE(session.WriteFile("Data\\Hinsyu.620", UnsortedCategories()));
+        ASSERT_TRUE(session.WriteFile("Data\\Denpyou.620", Documents) && stickAt(session));
+        std::filesystem::copy(saved.Folder() + "usb", session.Folder() + "usb");
+        ASSERT_TRUE(session.Start());
+        if (c.Typed) {
+            ASSERT_TRUE(session.Click("Edit_DenpKokyakuName_1") && session.Type("山田") && session.Key(vk::Return));
+        }
+        ASSERT_TRUE(session.Click("Label_Job_06") && session.Click("Edit_TanniList_01") && session.Type("箱") &&
+                    session.Key(vk::Return));
+        ASSERT_TRUE(session.Click("Label_Job_04") && session.Click("Label_Command_01_F9") &&
+                    session.Type("配線") && session.Key(vk::Return));
+        ASSERT_TRUE(session.Click("Label_Job_07") && session.Click("Labe_ToPC_FromUSB"));
+        std::vector<std::string> boxes;
+        Application_SetMessageHandler([&](const std::string& m) {
+            boxes.push_back(m);
+            c.End();
+        });
+        // The first old file's removal in the set, and again in the
+        // recovery that follows it.
+        FileFault_Reset();
+        FileFault_Plan(TFileOp::Remove, RemoveInSet);
+        FileFault_Plan(TFileOp::Remove, RemoveInRecovery);
+        session.Click("Label_Panel_BackUp_F1");
+        FileFault_Reset();
+        Application_SetMessageHandler(nullptr);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find("を読み込めませんでした。"), std::string::npos);
+        EXPECT_TRUE(session.Exited());
+        EXPECT_TRUE(session.FileExists("Data\\FileSet.rec"));
+        EXPECT_EQ(session.ReadFile("Data\\Tanni.620"), units);
+        EXPECT_EQ(session.ReadFile("Data\\Hinsyu.620")->find(" 配線"), std::string::npos);
+        EXPECT_EQ(session.ReadFile("Data\\Denpyou.620"), tenDocuments);
+
+        THeadlessSession next;
+        std::filesystem::remove_all(next.Folder() + "Data");
+        std::filesystem::copy(session.Folder() + "Data", next.Folder() + "Data");
+        ASSERT_TRUE(next.Start());
+        EXPECT_TRUE(next.Messages().empty());
+        EXPECT_FALSE(next.FileExists("Data\\FileSet.rec"));
+        EXPECT_EQ(next.ReadFile("Data\\Tanni.620"), units);
+        EXPECT_EQ(next.TextOf("Label_DenpyouDs"), "10");
+        EXPECT_EQ(next.TextOf("Edit_DenpNo"), number(11));
+    }
 }
 
 }  // namespace

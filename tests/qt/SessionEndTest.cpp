@@ -5,8 +5,9 @@
 // of the test's own, killed; skipped only where Xvfb is not installed).
 // What lives in memory is in its files afterwards as the exit writes it;
 // nothing else of the exit runs: the categories keep their order and the
-// deleted document stays. And the session manager's asking, answered in
-// the window.
+// deleted document stays. The same ends while a restore's failure box is
+// open, the restored files not yet read: nothing of memory is written. And
+// the session manager's asking, answered in the window.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -37,57 +38,67 @@ std::string Bytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class SessionEndTest : public ::testing::TestWithParam<TEndBy> {};
-
-TEST_P(SessionEndTest, WhatLivesInMemoryIsKeptAndNothingElseOfTheExitRuns) {
-    TestApp();
-    const TEndBy end = GetParam();
-    std::map<QString, QString> env{{"QT_QPA_PLATFORM", "offscreen"}};
-    std::unique_ptr<QProcess> xserver;
-    if (end == TEndBy::DisplayGone) {
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-        if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
-        xserver = Child_Start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-        const std::optional<QString> display = Child_ReadLine(*xserver);
-        ASSERT_TRUE(display) << "the X server did not come up";
-        env = {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":" + *display}, {"QT_IM_MODULE", ""},
-               {"SESSION_MANAGER", ""}};
-    }
-    std::unique_ptr<QProcess> program =
-        ProgramChild_Start(end == TEndBy::SessionManagerQuits ? QStringList{"session", "quit"} : QStringList{"session"}, env);
-    const std::optional<QString> folderLine = Child_ReadLine(*program);
-    ASSERT_TRUE(folderLine && folderLine->startsWith("folder ")) << folderLine.value_or("(nothing)").toStdString();
-    const std::string folder = folderLine->mid(7).toStdString();
+// The child started with args and ended as the parameter says.
+class SessionEndTest : public ::testing::TestWithParam<TEndBy> {
+protected:
     // The program folder goes whatever the test finds: the program cannot
     // remove it when it is ended from outside.
-    const std::unique_ptr<const std::string, void (*)(const std::string*)> removed(
-        &folder, [](const std::string* f) { std::filesystem::remove_all(*f); });
-    ASSERT_EQ(Child_ReadLine(*program), QString("ready"));
-
-    switch (end) {
-        case TEndBy::Terminate: program->terminate(); break;
-        case TEndBy::HangUp: ::kill(static_cast<pid_t>(program->processId()), SIGHUP); break;
-        case TEndBy::SessionManagerQuits: break;
-        case TEndBy::DisplayGone: xserver->kill(); break;
-    }
-    ASSERT_TRUE(program->waitForFinished(60000)) << "the program did not end";
-    switch (end) {
-        case TEndBy::Terminate:
-        case TEndBy::HangUp:
-            // Ended by the signal, as without the catch.
-            EXPECT_EQ(program->exitStatus(), QProcess::CrashExit);
-            EXPECT_EQ(program->exitCode(), end == TEndBy::Terminate ? SIGTERM : SIGHUP);
-            break;
-        case TEndBy::SessionManagerQuits:
-            EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(program->exitCode(), 255);
-            break;
-        case TEndBy::DisplayGone:
-            EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(program->exitCode(), 1);  // Qt's own end
-            break;
+    ~SessionEndTest() override {
+        if (!folder.empty()) std::filesystem::remove_all(folder);
     }
 
+    void RunAndEnd(QStringList args) {
+        TestApp();
+        const TEndBy end = GetParam();
+        std::map<QString, QString> env{{"QT_QPA_PLATFORM", "offscreen"}};
+        std::unique_ptr<QProcess> xserver;
+        if (end == TEndBy::DisplayGone) {
+            const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+            if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+            xserver = Child_Start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+            const std::optional<QString> display = Child_ReadLine(*xserver);
+            ASSERT_TRUE(display) << "the X server did not come up";
+            env = {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":" + *display}, {"QT_IM_MODULE", ""},
+                   {"SESSION_MANAGER", ""}};
+        }
+        if (end == TEndBy::SessionManagerQuits) args << "quit";
+        std::unique_ptr<QProcess> program = ProgramChild_Start(args, env);
+        const std::optional<QString> folderLine = Child_ReadLine(*program);
+        ASSERT_TRUE(folderLine && folderLine->startsWith("folder ")) << folderLine.value_or("(nothing)").toStdString();
+        folder = folderLine->mid(7).toStdString();
+        ASSERT_EQ(Child_ReadLine(*program), QString("ready"));
+
+        switch (end) {
+            case TEndBy::Terminate: program->terminate(); break;
+            case TEndBy::HangUp: ::kill(static_cast<pid_t>(program->processId()), SIGHUP); break;
+            case TEndBy::SessionManagerQuits: break;
+            case TEndBy::DisplayGone: xserver->kill(); break;
+        }
+        ASSERT_TRUE(program->waitForFinished(60000)) << "the program did not end";
+        switch (end) {
+            case TEndBy::Terminate:
+            case TEndBy::HangUp:
+                // Ended by the signal, as without the catch.
+                EXPECT_EQ(program->exitStatus(), QProcess::CrashExit);
+                EXPECT_EQ(program->exitCode(), end == TEndBy::Terminate ? SIGTERM : SIGHUP);
+                break;
+            case TEndBy::SessionManagerQuits:
+                EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+                EXPECT_EQ(program->exitCode(), 255);
+                break;
+            case TEndBy::DisplayGone:
+                EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+                EXPECT_EQ(program->exitCode(), 1);  // Qt's own end
+                break;
+        }
+    }
+
+    std::string folder;
+};
+
+TEST_P(SessionEndTest, WhatLivesInMemoryIsKeptAndNothingElseOfTheExitRuns) {
+    RunAndEnd({"session"});
+    if (HasFatalFailure() || IsSkipped()) return;
     const std::string units = Bytes(folder + "Data/Tanni.620");
     ASSERT_EQ(units.size(), 1000u);
     EXPECT_EQ(units.substr(0, 10), Cp932_FromUtf8("箱") + "       \n");
@@ -103,6 +114,22 @@ TEST_P(SessionEndTest, WhatLivesInMemoryIsKeptAndNothingElseOfTheExitRuns) {
     const std::string documents = Bytes(folder + "Data/Denpyou.620");
     EXPECT_EQ(documents.size(), 46000u);  // not purged
     EXPECT_EQ(documents.substr(0, 1), "0");
+}
+
+// The same ends while the box of a restore whose set in Data could not be
+// finished is open (its old files could not be removed): the screens have
+// not read the restored files, and nothing of memory (the unit, the
+// category, the last number) is written over them. The set's record stays
+// for the next start.
+TEST_P(SessionEndTest, NothingOfMemoryIsWrittenOverARestoreNotYetRead) {
+    RunAndEnd({"session", "restore"});
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_EQ(Bytes(folder + "usb/Tanni.625"), Bytes(folder + "Data/Tanni.620"));
+    EXPECT_EQ(Bytes(folder + "Data/Tanni.620").find(Cp932_FromUtf8("箱")), std::string::npos);
+    EXPECT_EQ(Bytes(folder + "Data/Hinsyu.620").find(Cp932_FromUtf8("配線")), std::string::npos);
+    EXPECT_EQ(Bytes(folder + "Data/Denpyou.620").size(), 230000u);
+    EXPECT_EQ(Bytes(folder + "Data/Jisya.620").substr(231, 10), "        10");
+    EXPECT_TRUE(std::filesystem::exists(folder + "Data/FileSet.rec"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, SessionEndTest,

@@ -59,4 +59,52 @@ TEST(RestoreToldFailure, AHalfPutBackSetIsNeverReadByTheScreens) {
     }
 }
 
+// A restore whose rename fails, whose "back" record cannot be written and
+// whose first put-back of the customers fails too, its second write of the
+// record going through or failing as well: the restore is told failed, and
+// the customers are put back before the screens read Data again (by the
+// record, or without one from their ".old"); none is left with the copy's
+// customers and the user's own only as their ".old", for the next restore
+// to move the copy's aside over.
+TEST(RestoreToldFailure, ACustomerFileNotPutBackIsNeverLeftOnlyAsItsOld) {
+    const std::string saved = Record(2000, {{1, "控顧客"}}), changed = Record(2000, {{1, "新顧客"}});
+    for (const bool recordFailsAgain : {false, true}) {
+        SCOPED_TRACE(recordFailsAgain ? "no \"back\" record written" : "the \"back\" record written the second time");
+        THeadlessSession session;
+        ASSERT_TRUE(session.WriteFile("Data\\Kokyaku.620", saved));
+        std::string usb = session.Folder() + "usb";
+        std::filesystem::create_directory(usb);
+        usb.resize(255, ' ');
+        ASSERT_TRUE(session.WriteFile("Data\\BackupFolder.500", usb));
+        ASSERT_TRUE(session.Start());
+        ASSERT_TRUE(session.Click("Label_Job_07"));
+        ASSERT_TRUE(session.Click("Label_Panel_BackUp_F1"));
+        ASSERT_EQ(session.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
+        ASSERT_TRUE(session.WriteFile("Data\\Kokyaku.620", changed));
+
+        // The set's renames: its record (1), the customers aside and in (2,
+        // 3), the categories aside (4) and in (5, failing); the "back"
+        // record's (6, failing); the customers' put-back (7, failing), the
+        // categories' (8); the record's second write (9).
+        FileFault_Plan(TFileOp::Rename, 5);
+        FileFault_Plan(TFileOp::Rename, 6);
+        FileFault_Plan(TFileOp::Rename, 7);
+        if (recordFailsAgain) FileFault_Plan(TFileOp::Rename, 9);
+        ASSERT_TRUE(session.Click("Labe_ToPC_FromUSB"));
+        ASSERT_TRUE(session.Click("Label_Panel_BackUp_F1"));
+        FileFault_Reset();
+        EXPECT_FALSE(session.Exited());
+        EXPECT_TRUE(session.Messages().empty());
+        EXPECT_NE(session.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
+        EXPECT_EQ(session.ReadFile("Data\\Kokyaku.620"), changed);
+        EXPECT_FALSE(session.FileExists("Data\\Kokyaku.620.old"));
+        EXPECT_FALSE(session.FileExists(std::string("Data\\") + FileSet_RecordName));
+        // The next restore goes in whole.
+        ASSERT_TRUE(session.Click("Label_Panel_BackUp_F1"));
+        EXPECT_EQ(session.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
+        EXPECT_EQ(session.ReadFile("Data\\Kokyaku.620"), saved);
+        EXPECT_FALSE(session.FileExists("Data\\Kokyaku.620.old"));
+    }
+}
+
 }  // namespace

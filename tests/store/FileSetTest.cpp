@@ -265,6 +265,39 @@ TEST_F(FileSetTest, ARollBackThatCannotTurnItsRecordStillEndsEveryMemberOld) {
         }
 }
 
+// A rename that fails, the "back" record that cannot be written and the
+// first put-back failing too, each in turn: the failure names every member,
+// a "back" record stays where its second write goes through, and the next
+// recovery puts every member back, with or without it: no member is left
+// with the set's contents and its own only as its ".old", for the next set
+// to move another file aside over.
+TEST_F(FileSetTest, ARollBackThatCannotPutAMemberBackLeavesItForTheRecovery) {
+    std::vector<std::string> concerned;
+    // The set's renames: its record (1), then each member aside and its new
+    // contents in (A: 2 and 3, B: 4 and 5, C: 6). From 3 on, A stands aside.
+    for (int nth = 3; nth <= 6; ++nth)
+        for (const bool byRename : {false, true})
+            for (const bool again : {false, true}) {
+                SCOPED_TRACE("rename " + std::to_string(nth) + ", the record's " +
+                             (byRename ? "rename" : "create") + (again ? ", twice" : ""));
+                Prepare();
+                FileFault_Reset();
+                FileFault_Plan(TFileOp::Rename, nth);
+                // The record's turn: its scratch file (the set's own was
+                // the first) or its rename; then the put-back of A.
+                FileFault_Plan(byRename ? TFileOp::Rename : TFileOp::Create, byRename ? nth + 1 : 2);
+                FileFault_Plan(TFileOp::Rename, byRename ? nth + 2 : nth + 1);
+                if (again) FileFault_Plan(TFileOp::Create, 3);
+                EXPECT_FALSE(Put(concerned));
+                FileFault_Reset();
+                EXPECT_EQ(concerned, Names);
+                EXPECT_EQ(FileSet_Pending(dir), !again);
+                EXPECT_EQ(folder.Read("set/A.625.old"), Before.at("A.625"));
+                EXPECT_TRUE(Recover());
+                EXPECT_EQ(Whole(), "old");
+            }
+}
+
 // A record that goes forward takes only a scratch file of the size it
 // holds: one of another size (or none: damaged media) is not the set's, and
 // a member already moved aside for it keeps its old contents.

@@ -12,14 +12,18 @@
 //       button; then prints "focus NAME caret X Y W H" (the focused control,
 //       the caret rectangle the window answers the input method, in logical
 //       pixels) and saves the window's picture in device pixels.
-//   syori_program_child session [quit]
+//   syori_program_child session [restore] [quit]
 //       in a program folder of its own (printed as "folder PATH" first):
 //       two categories stored out of their readings' order, a deleted
 //       document and a kept one; the program started; a unit typed on the own-company
 //       screen ("箱"), a category added ("配線") and the purge at exit
 //       ticked, all held in memory; then the window's loop, and "ready"
-//       once it runs. With quit the session manager's order to quit follows
-//       at once; otherwise it runs until it is ended from outside.
+//       once it runs. With restore, a backup folder "usb" in it holds the
+//       copies of ten documents (no unit, no category), and the loop first
+//       restores them with the removal of the set's old files failing in
+//       the set and again in its recovery: "ready" once the box that
+//       tells it is open. With quit the session manager's order to quit
+//       follows at once; otherwise it runs until it is ended from outside.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -33,14 +37,18 @@
 #include <cstdio>
 #include <iostream>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/Application.h"
 #include "platform/Cp932.h"
+#include "platform/FileFault.h"
 #include "platform/qt/QtApplication.h"
 #include "tools/Headless.h"
 
 namespace {
+
+constexpr int RestoreRemoveInSet = 2, RestoreRemoveInRecovery = 8;
 
 int g_argc = 0;
 char** g_argv = nullptr;
@@ -113,6 +121,58 @@ int Window() {
     return 0;
 }
 
+bool HasArg(const char* arg) {
+    for (int i = 2; i < g_argc; ++i)
+        if (Arg(i) == arg) return true;
+    return false;
+}
+
+std::string Number10(int no) {
+    const std::string n = std::to_string(no);
+    return std::string(10 - n.size(), ' ') + n;
+}
+
+// A backup folder "usb" in the session's folder, recorded as its backup
+// folder.
+bool StickAt(THeadlessSession& session) {
+    std::string usb = session.Folder() + "usb";
+    std::filesystem::create_directory(usb);
+    usb.resize(255, ' ');
+    return session.WriteFile("Data\\BackupFolder.500", usb);
+}
+
+// The copies of ten documents, saved by a run of its own, in the session's
+// "usb".
+bool TenDocumentsOnTheStick(THeadlessSession& session) {
+    THeadlessSession saved;
+    std::string documents;
+    for (int no = 1; no <= 10; ++no) {
+        std::string record(23000, ' ');
+        record.back() = '\n';
+        record.replace(0, 1, "0");
+        record.replace(1, 10, Number10(no));
+        record.replace(11, 1, "C");
+        documents += record;
+    }
+    if (!saved.WriteFile("Data\\Denpyou.620", documents) || !StickAt(saved) || !saved.Start() ||
+        !saved.Click("Label_Job_07") || !saved.Click("Label_Panel_BackUp_F1"))
+        return false;
+    std::error_code error;
+    std::filesystem::copy(saved.Folder() + "usb", session.Folder() + "usb", error);
+    return !error && StickAt(session);
+}
+
+// Once the restore's box is open: "ready", and the session manager's order
+// to quit if asked for.
+void WhenTheBoxIsOpen(bool quit) {
+    QTimer::singleShot(10, [quit] {
+        if (!QApplication::activeModalWidget()) return WhenTheBoxIsOpen(quit);
+        std::printf("ready\n");
+        std::fflush(stdout);
+        if (quit) QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+    });
+}
+
 int Session() {
     THeadlessSession session;
     std::printf("folder %s\n", session.Folder().c_str());
@@ -123,8 +183,9 @@ int Session() {
         std::snprintf(no, sizeof no, "%3d", i);
         categories += Category("", "", no);
     }
+    const bool restore = HasArg("restore");
     if (!session.WriteFile("Data\\Hinsyu.620", categories) || !session.WriteFile("Data\\Denpyou.620", Documents()) ||
-        !session.Start())
+        (restore && !TenDocumentsOnTheStick(session)) || !session.Start())
         return 2;
     const bool typed = session.Click("Label_Job_06") && session.Click("Edit_TanniList_01") &&
                        session.Type(Cp932_FromUtf8("箱")) && session.Key(vk::Return) &&
@@ -135,12 +196,26 @@ int Session() {
     // From here on the program ends and tells as the real one does.
     Application_SetTerminateHandler(nullptr);
     Application_SetMessageHandler(nullptr);
-    const bool quit = Arg(2) == "quit";
-    QTimer::singleShot(0, [quit] {
-        std::printf("ready\n");
-        std::fflush(stdout);
-        if (quit) QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
-    });
+    const bool quit = HasArg("quit");
+    if (restore) {
+        if (!session.Click("Label_Job_07") || !session.Click("Labe_ToPC_FromUSB")) return 3;
+        QTimer::singleShot(0, [&session, quit] {
+            WhenTheBoxIsOpen(quit);
+            // The first old file's removal in the set, and again in the
+            // recovery after it (counted as tests/app/SessionEndTest.cpp
+            // counts them).
+            FileFault_Reset();
+            FileFault_Plan(TFileOp::Remove, RestoreRemoveInSet);
+            FileFault_Plan(TFileOp::Remove, RestoreRemoveInRecovery);
+            session.Click("Label_Panel_BackUp_F1");
+        });
+    } else {
+        QTimer::singleShot(0, [quit] {
+            std::printf("ready\n");
+            std::fflush(stdout);
+            if (quit) QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+        });
+    }
     Application_Run(*session.Form());
     return 4;  // the loop never ends by itself
 }
@@ -149,7 +224,7 @@ int Entry() {
     const std::string mode = Arg(1);
     if (mode == "window") return Window();
     if (mode == "session") return Session();
-    std::fprintf(stderr, "usage: syori_program_child window | session [quit]\n");
+    std::fprintf(stderr, "usage: syori_program_child window | session [restore] [quit]\n");
     return 2;
 }
 

@@ -137,8 +137,8 @@ void BindHandlers(TForm& form) {
         edit.OnExit = [row](TControl*) { Edit_DenpSyousai_Exit(row); };
         edit.OnKeyDown = [row](TControl*, Word key, TShiftState) { Edit_DenpSyousai_KeyDown(row, key); };
     }
-    ValueCells_BindHandlers(form);
     Denpyou_WatchTyping(form);
+    ValueCells_BindHandlers(form);
     Denpyou_BindCommands(form);
 }
 

@@ -165,25 +165,16 @@ void TanniKeyClosed(int row0, Word key) {
     }
 }
 
-// With the chooser open the cell's keys move and pick in it. Return first
-// stores what the cell holds, then fills it with the unit at the cursor,
-// which the next Return or focus-out stores.
+// With the chooser open the cell's keys move and pick in it. Return stores
+// what was typed, or the unit at the cursor when the user moved it last
+// (TanniChoose_Return); the focus stays.
 void TanniKeyOpen(int row0, Word key) {
     switch (key) {
         case vk::Home:
             TanniChoose_TakeCursor();
             FocusCell(GridColumn_Suuryou, row0);
             break;
-        case vk::Return: {
-            TanniCommit(row0);
-            // A typed unit that the list holds already must not give way to
-            // the free entry the cursor stood on: the cursor goes onto it.
-            const char* stored = Denpyou_LineFieldAt(Denpyou_TopLine + row0, Grid_Column(GridColumn_Tanni).Field);
-            if (Tanni_List[TanniChoose_Cursor() - 1][0] == ' ' && stored[0] != ' ') TanniChoose_Locate(stored);
-            TanniChoose_TakeCursor();
-            Edit_Trim(Grid_Edit(GridColumn_Tanni, row0), Width(GridColumn_Tanni));
-            break;
-        }
+        case vk::Return: TanniChoose_Return([row0] { TanniCommit(row0); }); break;
         case vk::F3: Denpyou_LineUp(); break;
         case vk::F4: Denpyou_LineDown(); break;
         case vk::F5:
@@ -278,5 +269,6 @@ void ValueCells_BindHandlers(TForm& form) {
             edit.OnEnter = [column, row](TControl*) { ValueCell_Enter(column, row); };
             edit.OnExit = [column, row](TControl*) { ValueCell_Exit(column, row); };
             edit.OnKeyDown = [column, row](TControl*, Word key, TShiftState) { ValueCell_KeyDown(column, row, key); };
+            if (column == GridColumn_Tanni) TanniChoose_WatchTyping(edit);
         }
 }

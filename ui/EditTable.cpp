@@ -215,6 +215,7 @@ void Edit_Show(const TEditCell& cell, const char* text) {
 }
 
 void Edit_Uncommitted() { Flag_EnterCommitted = false; }
+void Edit_Committed() { Flag_EnterCommitted = true; }
 
 void Edit_TrimFocused(const TEditTable& table) {
     const TControl* focused = Ui_Form() ? Ui_Form()->ActiveControl() : nullptr;

@@ -190,8 +190,11 @@ void Edit_Focus(const TEditCell& cell);
 // checked when the text reads as a number but 0; its click does not run).
 void Edit_Show(const TEditCell& cell, const char* text);
 // The focused input's next focus-out commits what it shows (a chooser has
-// put a value in it).
+// put a value in it, or the user edited what a Return stored).
 void Edit_Uncommitted();
+// The focused input's text is stored, as by its Return, though the focus
+// stays: its focus-out stores nothing more until Edit_Uncommitted.
+void Edit_Committed();
 // The input of the table that holds the focus, when one does, shows its bare
 // value again, as its focus-in showed it (the screen was repainted under it).
 void Edit_TrimFocused(const TEditTable& table);

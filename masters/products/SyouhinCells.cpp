@@ -43,22 +43,16 @@ void ScrollOn() {
     if (Syouhin_Top + Syouhin_Row + 1 > Syouhin_Count) Syouhin_NumberCursorRow();
 }
 
-// The unit cell's keys while its chooser is open: the chooser's moves, and
-// Return and Home take its unit. The commands go on as in every cell.
+// The unit cell's keys while its chooser is open: the chooser's moves, Home
+// takes its unit, Return stores what was typed or the unit at the cursor
+// when the user moved it last. The commands go on as in every cell.
 bool UnitChooserKey(const TEditCell& cell, Word key) {
     switch (key) {
         case vk::Home:
             TanniChoose_TakeCursor();
             Edit_Focus(cell.At(SyouhinColumn_Siire));  // whose focus-out stores the unit taken
             return true;
-        case vk::Return:
-            // The unit typed is committed (stored, and joining the list);
-            // the cell then shows the unit under the cursor, stored by its
-            // next commit.
-            Edit_Commit(cell);
-            TanniChoose_TakeCursor();
-            Edit_Trim(cell.Edit(), UnitWidth);
-            return true;
+        case vk::Return: TanniChoose_Return([&cell] { Edit_Commit(cell); }); return true;
         case vk::Up: Tanni_ChooseUp(); return true;
         case vk::Down: Tanni_ChooseDown(); return true;
         case vk::PageUp: TanniChoose_PrevPage(); return true;

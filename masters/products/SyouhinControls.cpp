@@ -8,6 +8,7 @@
 #include "masters/products/SyouhinHinsyu.h"
 #include "masters/products/SyouhinScreen.h"
 #include "masters/products/SyouhinZei.h"
+#include "masters/units/TanniChoose.h"
 #include "ui/Build.h"
 #include "ui/EditTable.h"
 #include "ui/Ui.h"
@@ -113,4 +114,6 @@ void Syouhin_CreateControls(TForm& form) {
     BuildHeader(form);
     for (int r = 0; r < Syouhin_Rows; ++r) BuildRow(form, r);
     Edit_Bind(form, Syouhin_Table);
+    for (int r = 0; r < Syouhin_Rows; ++r)
+        TanniChoose_WatchTyping(Ui_Built(form, Ui_RowName(Syouhin_Cells[SyouhinColumn_Tanni].Edit, r + 1)));
 }

@@ -31,6 +31,11 @@ constexpr TColor NumberBlue = 0xFF8000;
 constexpr int RowPitch = 20;
 constexpr int FirstRowTop = 20;
 
+// Where the focused unit cell's text comes from since the chooser opened on
+// it: the unit it showed, the user's typing, or a move of the cursor.
+enum class TCellText { Shown, Typed, Chosen };
+TCellText CellText = TCellText::Shown;
+
 // The screens with unit cells (the editor, the products).
 constexpr int Host_Max = 2;
 const TTanniChooseHost* Hosts[Host_Max] = {};
@@ -71,13 +76,17 @@ void Place() {
 }
 
 void Locate(const char* unit) {
+    CellText = TCellText::Shown;
     Place();
     TanniChoose_Window.MoveTo(FindEntry(unit));
     TanniChoose_ShowPage();
     TanniChoose_ShowCursor();
 }
 
-void Repaint(TListMove move) {
+// A move of the cursor or the page puts a unit other than the one typed or
+// shown under the cursor: the user chose it.
+void Moved(TListMove move) {
+    if (move.Page || move.Cursor) CellText = TCellText::Chosen;
     if (move.Page) TanniChoose_ShowPage();
     if (move.Cursor) TanniChoose_ShowCursor();
 }
@@ -87,6 +96,27 @@ void Repaint(TListMove move) {
 TEdit* CurrentCell() {
     const TTanniChooseHost* h = Host();
     return h && h->CurrentCell ? h->CurrentCell() : nullptr;
+}
+
+// Entry n (1 ... 100) into the cell, trimmed, for its next Return or
+// focus-out to store.
+void TakeEntry(int n, TEdit* cell) {
+    if (n < 1 || n > Tanni_Max || !cell) return;
+    char* entry = Tanni_List[n - 1];
+    char source[UnitWidth + 1];
+    std::memcpy(source, entry, UnitWidth);
+    source[UnitWidth] = '\0';
+    char trimmed[UnitWidth + 1];
+    Str_Trim(source, trimmed, UnitWidth);
+    // An entry taken with blanks before its unit keeps the unit without
+    // them, filled out to its 6 bytes again (no NUL reaches the unit file),
+    // and counts as in use from now on.
+    if (entry[0] == ' ' && trimmed[0] != '\0') {
+        Str_Pad(trimmed, entry, UnitWidth, 0);
+        Tanni_Recount();
+    }
+    cell->SetText(trimmed);
+    Edit_Uncommitted();
 }
 
 // A click on row k (0 ... 24) takes the row's own entry. The first two rows
@@ -165,43 +195,41 @@ void TanniChoose_ShowCursor() {
     }
 }
 
-void Tanni_ChooseUp() { Repaint(TanniChoose_Window.LineUp()); }
+void Tanni_ChooseUp() { Moved(TanniChoose_Window.LineUp()); }
 
 // The page moves on one entry at a time up to the last page, so that the
 // hundredth entry can come under the cursor.
-void Tanni_ChooseDown() { Repaint(TanniChoose_Window.LineDown()); }
+void Tanni_ChooseDown() { Moved(TanniChoose_Window.LineDown()); }
 
-void TanniChoose_PrevPage() { Repaint(TanniChoose_Window.PageBack()); }
+void TanniChoose_PrevPage() { Moved(TanniChoose_Window.PageBack()); }
 
-void TanniChoose_NextPage() { Repaint(TanniChoose_Window.PageOn()); }
+void TanniChoose_NextPage() { Moved(TanniChoose_Window.PageOn()); }
 
 void Tanni_ChooseApply(int n) {
     if (const TTanniChooseHost* h = Host(); h && h->Closed) h->Closed();
-    if (n >= 1 && n <= Tanni_Max) {
-        if (TEdit* cell = CurrentCell()) {
-            char* entry = Tanni_List[n - 1];
-            char source[UnitWidth + 1];
-            std::memcpy(source, entry, UnitWidth);
-            source[UnitWidth] = '\0';
-            char trimmed[UnitWidth + 1];
-            Str_Trim(source, trimmed, UnitWidth);
-            // An entry taken with blanks before its unit keeps the unit
-            // without them, filled out to its 6 bytes again (no NUL reaches
-            // the unit file), and counts as in use from now on.
-            if (entry[0] == ' ' && trimmed[0] != '\0') {
-                Str_Pad(trimmed, entry, UnitWidth, 0);
-                Tanni_Recount();
-            }
-            cell->SetText(trimmed);
-            // The cell now shows a unit that is not stored yet: its next
-            // Return or focus-out stores it.
-            Edit_Uncommitted();
-        }
-    }
+    TakeEntry(n, CurrentCell());
     if (TPanel* p = Ui_Panel(Panel)) p->Hide();
 }
 
 void TanniChoose_TakeCursor() { Tanni_ChooseApply(TanniChoose_Cursor()); }
+
+void TanniChoose_WatchTyping(TControl& cell) {
+    cell.OnChange = [before = std::move(cell.OnChange)](TControl* sender) {
+        if (before) before(sender);
+        CellText = TCellText::Typed;
+        // What a Return stored is no longer what the cell shows.
+        Edit_Uncommitted();
+    };
+}
+
+void TanniChoose_Return(const std::function<void()>& commit) {
+    TEdit* cell = CurrentCell();
+    if (CellText == TCellText::Chosen) TakeEntry(TanniChoose_Cursor(), cell);
+    commit();
+    Tanni_ChooseApply(0);
+    Edit_Trim(cell, UnitWidth);
+    Edit_Committed();
+}
 
 // In force over a screen that hosts it while it is shown.
 const TScreen TanniChoose_Screen{

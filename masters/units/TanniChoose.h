@@ -1,12 +1,16 @@
 // The unit chooser: a pop-up list of the unit list (Panel_Tanni) beside the
 // grid whose unit cell has the focus, 25 entries a page with a cursor. It
 // never takes the focus: the unit cell keeps it and hands the chooser its
-// keys while the panel is shown. A pick only puts the unit's text into the
-// cell; the cell's own Return or focus-out stores it.
+// keys while the panel is shown. A pick by Home, F9 or a click only puts
+// the unit's text into the cell, which the cell's own Return or focus-out
+// stores; the cell's Return stores what it takes at once.
 #pragma once
+
+#include <functional>
 
 #include "ui/ListWindow.h"
 
+class TControl;
 class TForm;
 class TEdit;
 struct TScreen;
@@ -65,8 +69,25 @@ void TanniChoose_NextPage();  // 25 entries on
 // screen underneath (its host's Closed). The cell's commit flag is cleared when it receives a
 // unit, so that its next Return or focus-out stores the unit it shows.
 void Tanni_ChooseApply(int n);
-// Tanni_ChooseApply with the entry under the cursor (Return, Home and F9).
+// Tanni_ChooseApply with the entry under the cursor (Home, F9).
 void TanniChoose_TakeCursor();
+
+// What a unit cell's Return with the chooser open stores: the last thing the
+// user did decides. Text typed into the cell (keys, the input method, a
+// paste, Backspace or Delete) since the chooser opened or its cursor last
+// moved is the unit; a move of the cursor (keys, the wheel, the page labels)
+// since anything typed takes the unit under it; with neither, the cell keeps
+// the unit it showed, on which the cursor opened.
+//
+// The unit cells' edits tell the chooser (their OnChange, run after the one
+// the screen set before). An edit also makes the cell's focus-out store its
+// text again, should a Return have stored it already.
+void TanniChoose_WatchTyping(TControl& cell);
+// Return in the unit cell while the chooser is open: the unit (above) in the
+// cell, stored by commit (the screen's commit of the cell, which the unit
+// list joins), the chooser closed and the cell showing it trimmed. The focus
+// stays; the cell's focus-out stores nothing more unless the user edits it.
+void TanniChoose_Return(const std::function<void()>& commit);
 
 // Its record: in force over a screen that hosts it while it is shown, where
 // the wheel moves its cursor.

@@ -1,7 +1,9 @@
 // The unit cells with the unit chooser: where it opens, its cursor and
-// pages, taking a unit by Return, Home, F9, a click and the wheel, and new
-// units joining the list.
+// pages, taking a unit by Return, Home, F9, a click and the wheel, Return
+// storing what was typed unless the cursor moved after it, and new units
+// joining the list.
 #include "tests/editor/EditorFixture.h"
+#include "tests/TanniReturnCases.h"
 
 #include "masters/units/TanniChoose.h"
 #include "store/Tanni.h"
@@ -12,17 +14,7 @@ namespace {
 class ValueCellsTanniTest : public EditorTest {
 protected:
     // Units "U0" ... in the first count entries, the rest free.
-    static void LoadUnits(int count) {
-        for (int i = 0; i < Tanni_Max; ++i) {
-            // g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-            const std::string unit = i < count ? "U" + std::to_string(i) : "";
-#pragma GCC diagnostic pop
-            Str_Pad(unit.c_str(), Tanni_List[i], 6, 0);
-        }
-        Tanni_Count = count;
-    }
+    static void LoadUnits(int count) { Tanni_TestUnits(count); }
     // g++ 12 at -O3 reads this short string's copy as overlapping (-Wrestrict): a false alarm.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
@@ -73,7 +65,7 @@ TEST_F(ValueCellsTanniTest, TakingAUnitAndLeavingTheCellStoresIt) {
         bool FocusStays;
         const char* StoredOnTake;  // field 5 right after the take
     } cases[] = {
-        {"Return", vk::Return, true, "U2    "},
+        {"Return", vk::Return, true, "U3    "},
         {"F9", vk::F9, true, "U2    "},
         {"Home", vk::Home, false, "U3    "},
         {"click", 0, true, "U2    "},
@@ -96,19 +88,20 @@ TEST_F(ValueCellsTanniTest, TakingAUnitAndLeavingTheCellStoresIt) {
         if (c.FocusStays) {
             EXPECT_EQ(Text("Edit_DenpTanni_05"), "U3");
         }
-        // The cell shows a unit not yet stored: leaving it stores that unit.
+        // Leaving the cell stores the unit it shows (F9 and a click took it
+        // without storing it).
         Click("Edit_DenpPlace");
         EXPECT_EQ(LineField(4, LineField_Tanni), "U3    ");
     }
 }
 
-TEST_F(ValueCellsTanniTest, ReturnStoresThenPicksAndASecondReturnMovesOn) {
+TEST_F(ValueCellsTanniTest, ReturnStoresANewUnitAndASecondReturnMovesOn) {
     LoadUnits(5);
     ShowFrom(0);
     Click("Edit_DenpTanni_02");
     EXPECT_EQ(TanniChoose_Row, 5);
     Type("巻");
-    Key(vk::Return);  // a new unit: stored, added at the first free entry, picked back
+    Key(vk::Return);  // a new unit: stored and added at the first free entry
     EXPECT_EQ(LineField(1, LineField_Tanni), "巻    ");
     EXPECT_EQ(std::string(Tanni_List[5]), "巻    ");
     EXPECT_EQ(Tanni_Count, 6);
@@ -124,6 +117,48 @@ TEST_F(ValueCellsTanniTest, ReturnStoresThenPicksAndASecondReturnMovesOn) {
     Click("Edit_DenpPlace");
     EXPECT_EQ(LineField(2, LineField_Tanni), " m    ");
     EXPECT_EQ(Tanni_Count, 6);
+}
+
+TEST_F(ValueCellsTanniTest, ReturnStoresTheUnitTypedOrTheOneChosenLast) {
+    for (const TTanniReturnCase& c : Tanni_ReturnCases()) {
+        SCOPED_TRACE(c.Name);
+        LoadUnits(Tanni_ReturnUnits);
+        SetLineField(4, LineField_Tanni, c.CellUnit);
+        ShowFrom(0);
+        Focus("Edit_DenpKokyakuName_1");
+        Focus("Edit_DenpTanni_05");
+        ASSERT_TRUE(ChooserShown());
+        for (const TTanniStep& step : c.Steps) Tanni_TestStep(Session, step);
+        Key(vk::Return);
+        EXPECT_EQ(LineField(4, LineField_Tanni), Padded(c.Stored, 6));
+        EXPECT_EQ(Text("Edit_DenpTanni_05"), c.Shown);
+        EXPECT_FALSE(ChooserShown());
+        EXPECT_EQ(Focused(), "Edit_DenpTanni_05");
+        EXPECT_EQ(Tanni_Count, Tanni_ReturnUnits + c.Joined);
+        Click("Edit_DenpPlace");
+        EXPECT_EQ(LineField(4, LineField_Tanni), Padded(c.Stored, 6));
+    }
+}
+
+// A unit that Return stored, typed over again: the cell's focus-out stores
+// the new text; a second Return stores it and moves on.
+TEST_F(ValueCellsTanniTest, AUnitStoredByReturnAndTypedAgain) {
+    for (const bool leaveByReturn : {false, true}) {
+        SCOPED_TRACE(leaveByReturn ? "Return" : "click");
+        LoadUnits(Tanni_ReturnUnits);
+        SetLineField(4, LineField_Tanni, "U2");
+        ShowFrom(0);
+        Focus("Edit_DenpKokyakuName_1");
+        Focus("Edit_DenpTanni_05");
+        Type("U7");
+        Key(vk::Return);
+        ASSERT_EQ(LineField(4, LineField_Tanni), Unit(7));
+        Type("m");  // before the unit: the caret stands at the start
+        if (leaveByReturn) Key(vk::Return);
+        else Click("Edit_DenpPlace");
+        EXPECT_EQ(LineField(4, LineField_Tanni), Padded("mU7", 6));
+        EXPECT_EQ(Focused(), leaveByReturn ? "Edit_DenpTanka_05" : "Edit_DenpPlace");
+    }
 }
 
 TEST_F(ValueCellsTanniTest, CursorPagesAndTheHundredthEntry) {
@@ -153,10 +188,11 @@ TEST_F(ValueCellsTanniTest, CursorPagesAndTheHundredthEntry) {
     EXPECT_EQ(Pen("Shape_Tanni_25"), std::to_string(clGray) + "/1");
     Key(vk::Down);
     Key(vk::Return);  // the hundredth entry can be taken
-    EXPECT_EQ(LineField(0, LineField_Tanni), std::string(6, ' '));
+    EXPECT_EQ(LineField(0, LineField_Tanni), Unit(99));
     EXPECT_EQ(Text("Edit_DenpTanni_01"), "U99");
     Key(vk::Return);
     EXPECT_EQ(LineField(0, LineField_Tanni), Unit(99));
+    EXPECT_EQ(Focused(), "Edit_DenpTanka_01");
 
     // The wheel: every third event moves the cursor.
     Click("Edit_DenpTanni_01");

@@ -1,11 +1,14 @@
 // The product screen: its page with each product's categories, the rows
 // that take the focus, the scrolls and steps at the page's edges, the move
-// to the first empty row and the delete; then the category chooser over it
-// where the choosers meet the rest of the program.
+// to the first empty row and the delete; the unit cell's Return under the
+// unit chooser; then the category chooser over it where the choosers meet
+// the rest of the program.
 #include "masters/categories/HinsyuChoose.h"
 #include "masters/products/SyouhinScreen.h"
+#include "masters/units/TanniChoose.h"
 #include "platform/FileFault.h"
 #include "store/Denpyou.h"
+#include "tests/TanniReturnCases.h"
 #include "tests/masters/HinsyuFixture.h"
 #include "ui/Commands.h"
 
@@ -291,6 +294,37 @@ TEST_F(SyouhinTest, ADamagedNumberFromTheFileLeavesItsRowAsItWas) {
     EXPECT_TRUE(Test_SameBytes(File(), products));
     EXPECT_EQ(Text("Label_HinsyuChoose_Check_06"), "■");
     EXPECT_EQ(Text("Label_Syouhin_Cyoufuku_01"), "1");
+}
+
+// The unit cell's Return with the unit chooser open (tests/TanniReturnCases.h),
+// over the first product: its unit in the file as Return wrote it, and the
+// same after the cell is left.
+TEST(SyouhinUnitCell, ReturnStoresTheUnitTypedOrTheOneChosenLast) {
+    constexpr size_t UnitAt = 92;  // in the record
+    for (const TTanniReturnCase& c : Tanni_ReturnCases()) {
+        SCOPED_TRACE(c.Name);
+        std::string first = Syouhin_TestRecord(1);
+        first.replace(UnitAt, 6, Test_Padded(c.CellUnit, 6));
+        TMasterRun run;
+        run.StartWith(Hinsyu_TestFile(10), first + Syouhin_TestRecord(2));
+        run.Click("Label_Job_05");
+        Tanni_TestUnits(Tanni_ReturnUnits);
+        run.Session.Control("Edit_Syouhin_Tannni_01")->SetFocus();
+        ASSERT_TRUE(TanniChoose_Shown());
+        for (const TTanniStep& step : c.Steps) Tanni_TestStep(run.Session, step);
+        run.Key(vk::Return);
+        const std::string stored = Test_Padded(c.Stored, 6);
+        EXPECT_EQ(run.File().substr(UnitAt, 6), stored);
+        EXPECT_EQ(run.Text("Edit_Syouhin_Tannni_01"), c.Shown);
+        EXPECT_FALSE(TanniChoose_Shown());
+        EXPECT_EQ(run.Text("Label_Command_01_F9"), "F9 商品追加");
+        EXPECT_EQ(run.Focused(), "Edit_Syouhin_Tannni_01");
+        EXPECT_EQ(Tanni_Count, Tanni_ReturnUnits + c.Joined);
+        run.Click("Edit_Syouhin_Name_02");
+        std::string expected = Syouhin_TestFile(1, 2);
+        expected.replace(UnitAt, 6, stored);
+        EXPECT_TRUE(Test_SameBytes(run.File(), expected));
+    }
 }
 
 // The scroll by one product under the open category chooser (F3 in row 1,

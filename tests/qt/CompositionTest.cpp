@@ -1,6 +1,7 @@
 // The input method's composition in the program's own window: how it is drawn
-// in the low header edits, and that leaving an edit commits it there before
-// the edit's focus-out stores the field.
+// in the low header edits, that leaving an edit commits it there before
+// the edit's focus-out stores the field, and that a unit it commits into a
+// unit cell is the unit the program's Return stores.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -14,12 +15,16 @@
 #include <string>
 
 #include "QtTestApp.h"
+#include "editor/Display.h"
 #include "editor/Header.h"
+#include "masters/units/TanniChoose.h"
 #include "platform/Cp932.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Screenshot.h"
 #include "platform/qt/Window.h"
 #include "store/Denpyou.h"
+#include "store/Str.h"
+#include "store/Tanni.h"
 #include "tools/Headless.h"
 
 namespace {
@@ -114,6 +119,40 @@ TEST_F(CompositionTest, ClausesAreDrawnFromTheInputMethodsFormatsInsideTheEdit) 
     EXPECT_GT(CountPixels(image, ground, targetArea), targetArea.width() * targetArea.height() / 2);
     EXPECT_EQ(CountPixels(image, ground, targetArea, true), 0);
     EXPECT_EQ(edit->Text(), "");  // shown, not typed
+}
+
+// A unit typed through the input method over a line's unit, with the unit
+// chooser's cursor on that unit: the input method's own Return ends the
+// composition and reaches the program only as the committed text; the
+// program's Return that follows stores the text typed, the cell shows it,
+// and leaving the cell keeps it.
+TEST_F(CompositionTest, TheProgramsReturnAfterTheInputMethodsStoresTheUnitTyped) {
+    const std::string dai = Str_CommitText(Cp932_FromUtf8("台"), 6, TCommitForm::Left);
+    Tanni_Add(dai.c_str());
+    Tanni_Add("kg    ");
+    Tanni_Recount();
+    Str_Pad(dai.c_str(), Denpyou_LineFieldAt(0, LineField_Tanni), Denpyou_LineWidth[LineField_Tanni], 0);
+    Denpyou_ShowLines();
+    auto* unit = session->ControlAs<TEdit>("Edit_DenpTanni_01");
+    ASSERT_TRUE(unit);
+    unit->SetFocus();  // from the quantity's Return: the unit selected
+    ASSERT_TRUE(TanniChoose_Shown());
+    ASSERT_EQ(TanniChoose_Cursor(), 1);
+
+    Compose(QString::fromUtf8("ｋｇ"));
+    QInputMethodEvent committed;
+    committed.setCommitString(QString::fromUtf8("kg"));
+    Send(committed);
+    ASSERT_EQ(unit->Text(), "kg");
+    QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    Send(ret);
+    EXPECT_EQ(std::string(Denpyou_LineFieldAt(0, LineField_Tanni)), "kg    ");
+    EXPECT_EQ(unit->Text(), "kg");
+    EXPECT_FALSE(TanniChoose_Shown());
+    EXPECT_EQ(session->Focused(), unit);
+
+    Click(session->Control("Edit_DenpSyousai_02"));
+    EXPECT_EQ(std::string(Denpyou_LineFieldAt(0, LineField_Tanni)), "kg    ");
 }
 
 // Leaving the edit during a composition, by the mouse, by Tab or by a move of

@@ -176,7 +176,7 @@ bool TakesNoPress(const TControl* c) { return !c->Focusable() && !c->OnMouseDown
 // control pressed; it frames the edits of its parent that lie wholly inside
 // it, shown or not (a line hidden for a while leaves the box what it is).
 // Edits that cannot take the focus now never take the press.
-TEdit* TForm::FramedEditAt(TControl* control, int x, int y, TControl** box) const {
+TEdit* TForm::FramedEditAt(TControl* control, int x, int y) const {
     if (!control->Parent() || !TakesNoPress(control)) return nullptr;
     const int px = control->Left + x, py = control->Top + y;
     const auto& siblings = control->Parent()->Children();
@@ -197,19 +197,16 @@ TEdit* TForm::FramedEditAt(TControl* control, int x, int y, TControl** box) cons
             best = distance;
         }
     }
-    if (framed < 2) return nullptr;
-    *box = *shape;
-    return nearest;
+    return framed > 1 ? nearest : nullptr;
 }
 
 void TForm::PressControl(TControl* control, int x, int y) {
-    pressed_ = pressedBox_ = nullptr;
+    pressed_ = pressedVia_ = nullptr;
     if (!control || !control->Showing() || !control->EffectivelyEnabled()) return;
-    TControl* box = nullptr;
-    if (TEdit* edit = FramedEditAt(control, x, y, &box)) {
+    if (TEdit* edit = FramedEditAt(control, x, y)) {
         const int px = control->Left + x, py = control->Top + y;
         PressControl(edit, NearestX(edit, px), NearestY(edit, py));
-        if (pressed_ == edit) pressedBox_ = box;
+        if (pressed_ == edit) pressedVia_ = control;
         return;
     }
     if (control->Focusable()) {
@@ -222,17 +219,17 @@ void TForm::PressControl(TControl* control, int x, int y) {
 }
 
 void TForm::ReleaseControl(TControl* control, int x, int y) {
-    if (!control || !pressed_ || (control != pressed_ && control != pressedBox_)) return;
+    if (!control || !pressed_ || (control != pressed_ && control != pressedVia_)) return;
     if (control != pressed_) {
-        // Released in the box that passed the press on: on the edit, at its
-        // point nearest the release.
+        // Released on what passed the press on: on the edit, at its point
+        // nearest the release.
         const int px = control->Left + x, py = control->Top + y;
-        const bool inBox = x >= 0 && y >= 0 && x < control->Width && y < control->Height;
+        const bool inside = x >= 0 && y >= 0 && x < control->Width && y < control->Height;
         control = pressed_;
-        x = inBox ? NearestX(control, px) : px - control->Left;
-        y = inBox ? NearestY(control, py) : py - control->Top;
+        x = inside ? NearestX(control, px) : px - control->Left;
+        y = inside ? NearestY(control, py) : py - control->Top;
     }
-    pressed_ = pressedBox_ = nullptr;
+    pressed_ = pressedVia_ = nullptr;
     if (control->OnMouseUp) control->OnMouseUp(control, TMouseButton::mbLeft, {}, x, y);
     if (x < 0 || y < 0 || x >= control->Width || y >= control->Height) return;  // released outside
     switch (control->Kind()) {
@@ -275,7 +272,7 @@ TControl* TForm::MouseDown(int x, int y, TMouseButton button, TShiftState shift)
 
 void TForm::MouseUp(int x, int y, TMouseButton button, TShiftState shift) {
     if (button != TMouseButton::mbLeft || !pressed_) return;
-    TControl* c = pressedBox_ ? pressedBox_ : pressed_;
+    TControl* c = pressedVia_ ? pressedVia_ : pressed_;
     ReleaseControl(c, x - c->ScreenLeft(), y - c->ScreenTop());
 }
 

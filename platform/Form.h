@@ -102,7 +102,7 @@ private:
     void Adopt(std::unique_ptr<TControl> control);
     void MoveTab(bool backwards);
     TControl* HitTest(TControl* control, int x, int y) const;
-    TEdit* FramedEditAt(TControl* control, int x, int y, TControl** box) const;
+    TEdit* FramedEditAt(TControl* control, int x, int y) const;
     void PlaceCaretAt(TEdit* edit, int x);
 
     std::vector<std::unique_ptr<TControl>> owned_;
@@ -111,7 +111,7 @@ private:
     std::unordered_map<std::string, TControl*> byName_;
     TControl* focused_ = nullptr;
     TControl* pressed_ = nullptr;
-    TControl* pressedBox_ = nullptr;  // the frame box that passed the press to pressed_
+    TControl* pressedVia_ = nullptr;  // the box (or label) that passed the press to pressed_
     TFormHost* host_ = nullptr;
     int wheelAccum_ = 0;
 };

@@ -65,6 +65,11 @@ public:
     TControl* MouseDown(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = {});
     void MouseUp(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = {});
     // Mouse on a named control (scenarios): press at a point inside it.
+    // A press on the bare ground of a frame box, a shape around more than
+    // one edit of its parent (or a label with no mouse handlers over it), is
+    // a press on the box's edit nearest the point that can take the focus,
+    // at that edit's point nearest it: the box's lines have gaps between
+    // them that would otherwise take the press and move nothing.
     void PressControl(TControl* control, int x, int y);
     void ReleaseControl(TControl* control, int x, int y);
     void ClickControl(TControl* control);
@@ -97,6 +102,7 @@ private:
     void Adopt(std::unique_ptr<TControl> control);
     void MoveTab(bool backwards);
     TControl* HitTest(TControl* control, int x, int y) const;
+    TEdit* FramedEditAt(TControl* control, int x, int y) const;
     void PlaceCaretAt(TEdit* edit, int x);
 
     std::vector<std::unique_ptr<TControl>> owned_;
@@ -105,6 +111,7 @@ private:
     std::unordered_map<std::string, TControl*> byName_;
     TControl* focused_ = nullptr;
     TControl* pressed_ = nullptr;
+    TControl* pressedVia_ = nullptr;  // the box (or label) that passed the press to pressed_
     TFormHost* host_ = nullptr;
     int wheelAccum_ = 0;
 };

@@ -55,6 +55,48 @@ TEST_F(KokyakuPage, CellsTakeTheFocusUpToTheEmptyRow) {
     EXPECT_EQ(Kokyaku_Count, 3);
 }
 
+// A click where a row's name or address box shows between its lines goes to
+// the nearest line of that very row: what is typed there is what Return
+// stores, and customer 1's name, focused with its text selected as the screen
+// opened, stays as it was.
+TEST(KokyakuFrameClick, GoesToTheNearestLineOfItsOwnRow) {
+    const struct {
+        const char* Box;
+        int Row;
+        int X, Y;  // in the box: its lines at 2 and 20, 14 high
+        int Column;
+        const char* Typed;
+        int Customer;       // whose field Return stores; 4 is appended
+        const char* Field;  // as stored, before its blanks
+    } cases[] = {
+        {"Shape_PanelKokyaku_Name_", 3, 100, 16, Name_1, "新しい顧客", 4, "新しい顧客"},
+        {"Shape_PanelKokyaku_Name_", 1, 100, 19, Name_2, "本店", 2, "支店2本店"},
+        {"Shape_PanelKokyaku_Address_", 2, 212, 17, KokyakuColumn_City, "港区", 3, "港区"},
+        {"Shape_PanelKokyaku_Address_", 1, 212, 18, Banti, "1-2-3", 2, "1-2-3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        TKokyakuRun run;
+        run.StartWith(3);
+        ASSERT_EQ(run.Focused(), TKokyakuRun::Cell(Name_1, 0));
+        const std::string before = run.File();
+        const TControl* box = run.Session.Control(Ui_RowName(c.Box, c.Row + 1));
+        ASSERT_NE(box, nullptr);
+        const int x = box->ScreenLeft() + c.X, y = box->ScreenTop() + c.Y;
+        run.Session.Form()->MouseDown(x, y);
+        run.Session.Form()->MouseUp(x, y);
+        EXPECT_EQ(run.Focused(), TKokyakuRun::Cell(c.Column, c.Row));
+        run.Type(c.Typed);
+        run.Key(vk::Return);
+        std::string expected = before;
+        if (c.Customer > 3) expected += std::string(Kokyaku_RecLen - 1, ' ') + '\n';
+        const int field = Kokyaku_Cell(c.Column).Field, width = Kokyaku_FieldWidth[field];
+        expected.replace(static_cast<size_t>((c.Customer - 1) * Kokyaku_RecLen + Kokyaku_FieldOffset[field]),
+                         static_cast<size_t>(width), Kokyaku_Padded(c.Field, width));
+        EXPECT_TRUE(Kokyaku_SameBytes(run.File(), expected));
+    }
+}
+
 // F8 and F7 (PageDown, PageUp) with 13 customers or more; the cell keeps the
 // focus and shows the customer now in its row, typing not committed is lost
 // and typing afresh goes into the cell.

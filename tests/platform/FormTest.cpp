@@ -2,6 +2,7 @@
 // built by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,20 +25,21 @@ struct FormFixture : ::testing::Test {
         b->SetBounds(10, 40, 100, 20);
         c->SetBounds(10, 70, 100, 20);
         label->SetBounds(200, 10, 80, 20);
-        for (TControl* e : {(TControl*)a, (TControl*)b, (TControl*)c, (TControl*)label}) {
-            e->OnEnter = [this](TControl* s) { log.push_back("enter " + s->Name()); };
-            e->OnExit = [this](TControl* s) { log.push_back("exit " + s->Name()); };
-            e->OnKeyDown = [this](TControl* s, Word k, TShiftState) {
-                log.push_back("key " + s->Name() + " " + std::to_string(k));
-            };
-            e->OnMouseDown = [this](TControl* s, TMouseButton, TShiftState, int, int) {
-                log.push_back("down " + s->Name());
-            };
-            e->OnMouseUp = [this](TControl* s, TMouseButton, TShiftState, int, int) {
-                log.push_back("up " + s->Name());
-            };
-            e->OnClick = [this](TControl* s) { log.push_back("click " + s->Name()); };
-        }
+        for (TControl* e : {(TControl*)a, (TControl*)b, (TControl*)c, (TControl*)label}) Watch(e);
+    }
+    void Watch(TControl* e) {
+        e->OnEnter = [this](TControl* s) { log.push_back("enter " + s->Name()); };
+        e->OnExit = [this](TControl* s) { log.push_back("exit " + s->Name()); };
+        e->OnKeyDown = [this](TControl* s, Word k, TShiftState) {
+            log.push_back("key " + s->Name() + " " + std::to_string(k));
+        };
+        e->OnMouseDown = [this](TControl* s, TMouseButton, TShiftState, int, int) {
+            log.push_back("down " + s->Name());
+        };
+        e->OnMouseUp = [this](TControl* s, TMouseButton, TShiftState, int, int) {
+            log.push_back("up " + s->Name());
+        };
+        e->OnClick = [this](TControl* s) { log.push_back("click " + s->Name()); };
     }
 };
 
@@ -130,6 +132,90 @@ TEST_F(FormFixture, PressOnAControlThatRefusesTheFocusGoesNoFurther) {
     form.MouseDown(20, 45);
     form.MouseUp(20, 45);
     EXPECT_EQ(log, (std::vector<std::string>{"exit EditA", "exit EditB", "enter EditA"}));
+}
+
+// A frame box around two lines of edits, with a mark before the first line,
+// and a box of the same kind around no edit.
+struct FrameBoxFixture : FormFixture {
+    TShape* box = form.Create<TShape>("Box", panel);
+    TLabel* mark = form.Create<TLabel>("Mark", panel);
+    TEdit* upper = form.Create<TEdit>("Upper", panel);
+    TEdit* lower = form.Create<TEdit>("Lower", panel);
+    TShape* bare = form.Create<TShape>("Bare", panel);
+
+    FrameBoxFixture() {
+        box->SetBounds(200, 100, 130, 40);
+        mark->SetBounds(202, 102, 14, 14);
+        upper->SetBounds(218, 102, 100, 14);  // rows 102 ... 115
+        lower->SetBounds(202, 120, 116, 14);  // rows 120 ... 133
+        bare->SetBounds(200, 200, 60, 30);
+        for (TEdit* e : {upper, lower}) {
+            Watch(e);
+            e->Font.Height = -14;  // 7 pixels a byte
+            e->SetText("0123456789012345");
+        }
+        Watch(bare);
+    }
+};
+
+// A press where the box shows between, beside or before its lines is one on
+// its nearest edit that can take the focus: the focus, then down, up and
+// click, with the caret where a press on the edit's nearest point puts it.
+TEST_F(FrameBoxFixture, APressOnABoxGoesToItsNearestEdit) {
+    const struct {
+        const char* What;
+        int X, Y;
+        int ReleaseY;
+        const char* Hidden;   // an edit hidden, or
+        const char* Off;      // disabled, for the case
+        bool Refused;         // the edit's focus-in sends the focus back
+        std::vector<std::string> Log;
+    } cases[] = {
+        {"just below the first line", 250, 116, 116, "", "", false,
+         {"exit EditA", "enter Upper", "down Upper", "up Upper", "click Upper"}},
+        {"two below it", 250, 117, 117, "", "", false,
+         {"exit EditA", "enter Upper", "down Upper", "up Upper", "click Upper"}},
+        {"two above the second line", 250, 118, 118, "", "", false,
+         {"exit EditA", "enter Lower", "down Lower", "up Lower", "click Lower"}},
+        {"just above it", 250, 119, 119, "", "", false,
+         {"exit EditA", "enter Lower", "down Lower", "up Lower", "click Lower"}},
+        {"after the first line", 325, 108, 108, "", "", false,
+         {"exit EditA", "enter Upper", "down Upper", "up Upper", "click Upper"}},
+        {"on the mark", 209, 108, 108, "", "", false,
+         {"exit EditA", "enter Upper", "down Upper", "up Upper", "click Upper"}},
+        {"released outside the box", 250, 116, 150, "", "", false,
+         {"exit EditA", "enter Upper", "down Upper", "up Upper"}},
+        {"the nearest hidden", 250, 116, 116, "Upper", "", false,
+         {"exit EditA", "enter Lower", "down Lower", "up Lower", "click Lower"}},
+        {"the nearest disabled", 250, 116, 116, "", "Upper", false,
+         {"exit EditA", "enter Lower", "down Lower", "up Lower", "click Lower"}},
+        {"the nearest refusing the focus", 250, 116, 116, "", "", true,
+         {"exit EditA", "enter Upper", "exit Upper", "enter EditA"}},
+        {"a box around no edit", 220, 210, 210, "", "", false, {"down Bare", "up Bare", "click Bare"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (TEdit* e : {upper, lower}) {
+            e->SetVisible(e->Name() != c.Hidden);
+            e->SetEnabled(e->Name() != c.Off);
+            e->SetSel(0, 0);
+        }
+        upper->OnEnter = [this, &c](TControl* s) {
+            log.push_back("enter " + s->Name());
+            if (c.Refused) a->SetFocus();
+        };
+        a->SetFocus();
+        log.clear();
+        form.MouseDown(c.X, c.Y);
+        form.MouseUp(c.X, c.ReleaseY);
+        EXPECT_EQ(log, c.Log);
+        TControl* focused = form.ActiveControl();
+        if (focused == a) continue;
+        auto* edit = static_cast<TEdit*>(focused);
+        const int caret = edit->CaretPos();
+        form.MouseDown(std::clamp(c.X, edit->Left, edit->Left + edit->Width - 1), edit->Top + 7);
+        EXPECT_EQ(caret, edit->CaretPos());
+    }
 }
 
 TEST_F(FormFixture, AutoSelectSelectsAllFromCodeButNotFromTheMouse) {

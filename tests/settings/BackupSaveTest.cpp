@@ -54,13 +54,15 @@ TEST_F(BackupTest, SaveCopiesEveryFileRecordForRecord) {
     EXPECT_EQ(BackUp_Save(usb, {}, log.View()), "");
 
     EXPECT_TRUE(Copy("Kokyaku.625") == Data("Kokyaku.620").substr(0, 3 * Kokyaku_RecLen));
-    for (const char* name : {"Hinsyu", "Syouhin", "Denpyou", "Tanni", "Jisya"})
-        EXPECT_TRUE(Copy(std::string(name) + ".625") == Data(std::string(name) + ".620")) << name;
+    for (const TDataFile* file : DataFiles()) {
+        if (file != &DataFile_Kokyaku) {
+            EXPECT_TRUE(Copy(file->Name) == Data(DataName(*file))) << file->Name;
+        }
+    }
     EXPECT_EQ(Data("BackupFolder.500"), usb + Blanks(255 - usb.size()));
     // The CSV files' names are UTF-8 on the disk.
-    EXPECT_EQ(folder.List("usb"), (std::vector<std::string>{"Denpyou.625", "Hinsyu.625", "Jisya.625", "Kokyaku.625",
-                                                            "Syouhin.625", "Tanni.625", U8(u8"見積商品.CSV"),
-                                                            U8(u8"見積顧客.CSV")}));
+    EXPECT_EQ(folder.List("usb"), Join(AllNames(true), std::vector<std::string>{U8(u8"見積商品.CSV"),
+                                                                                U8(u8"見積顧客.CSV")}));
     const auto want = Join(std::vector<std::string>{"Kokyaku red", "Kokyaku 0"}, Figures("Kokyaku", {{1, 3}, {1, 3}}),
                            std::vector<std::string>{"Kokyaku 100", "Kokyaku count 3 usb 3", "Kokyaku grey",
                                                     "Syouhin red", "Syouhin 0"},

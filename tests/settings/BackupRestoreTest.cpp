@@ -112,14 +112,15 @@ TEST_F(BackupTest, RestoreSkipsACopyThatFailsItsCheck) {
 // other files and leaves it as it is, without a word. A copy of it, where a
 // stick has one, is checked and taken as any other; anything else at its
 // name is told. A file without the mark whose copy is missing is told, as
-// the six are. (A file of the test's own: the table holds none such yet.)
+// the six are. (A file of the test's own, by a name no data file has: the table
+// holds none such yet.)
 TEST_F(BackupTest, AFileAnOlderStickLacksStaysAsItIs) {
     static const int widths[] = {9};
-    static TRecordFile memo = Record_Define("Data\\Memo.620", 10, 1, widths);
-    const TDataFile later{&memo, "Memo.625", 1, 0, true};
-    const TDataFile every{&memo, "Memo.625", 1};
+    static TRecordFile extra = Record_Define("Data\\Extra.620", 10, 1, widths);
+    const TDataFile later{&extra, "Extra.625", 1, 0, true};
+    const TDataFile every{&extra, "Extra.625", 1};
     const std::string mine = Rec(10, {{0, "自分の"}}), saved = Rec(10, {{0, "控の"}}) + Rec(10, {{0, "控2"}});
-    const std::string notRead = "Memo.625を読み込めませんでした。";
+    const std::string notRead = "Extra.625を読み込めませんでした。";
     enum class TCopy { None, Saved, CutShort, Link, Fifo };
     const struct {
         const char* What;
@@ -139,11 +140,11 @@ TEST_F(BackupTest, AFileAnOlderStickLacksStaysAsItIs) {
         folder.Remove("usb");
         folder.MakeDir("usb");
         WriteData(4, 3, 2, true);
-        const std::string copy = folder.Path("usb/Memo.625");
+        const std::string copy = folder.Path("usb/Extra.625");
         switch (c.Copy) {
             case TCopy::None: break;
-            case TCopy::Saved: folder.Write("usb/Memo.625", saved); break;
-            case TCopy::CutShort: folder.Write("usb/Memo.625", saved.substr(0, 15)); break;
+            case TCopy::Saved: folder.Write("usb/Extra.625", saved); break;
+            case TCopy::CutShort: folder.Write("usb/Extra.625", saved.substr(0, 15)); break;
             case TCopy::Link:
                 folder.Write("elsewhere.625", saved);
                 ASSERT_EQ(::symlink(folder.Path("elsewhere.625").c_str(), copy.c_str()), 0);
@@ -151,7 +152,7 @@ TEST_F(BackupTest, AFileAnOlderStickLacksStaysAsItIs) {
             case TCopy::Fifo: ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0); break;
         }
         WriteData(9, 1, 5);
-        folder.Write("Data/Memo.620", mine);
+        folder.Write("Data/Extra.620", mine);
         TRestoreSet set = BackUp_RestoreSet();
         const TDataFile* const files[] = {&DataFile_Tanni, &c.File};
         const TBackupResult r = BackUp_RestoreEach(usb, set, files);
@@ -159,8 +160,8 @@ TEST_F(BackupTest, AFileAnOlderStickLacksStaysAsItIs) {
         EXPECT_EQ(r.Skipped, !c.Failure.empty());
         EXPECT_EQ(BackUp_PutRestoreSet(set), "");
         EXPECT_TRUE(Data("Tanni.620") == Copy("Tanni.625"));
-        EXPECT_TRUE(Data("Memo.620") == (c.Copy == TCopy::Saved ? saved : mine));
-        folder.Remove("Data/Memo.620");
+        EXPECT_TRUE(Data("Extra.620") == (c.Copy == TCopy::Saved ? saved : mine));
+        folder.Remove("Data/Extra.620");
         EXPECT_EQ(folder.List("Data"), AllNames());  // no scratch file left
     }
 }

@@ -99,9 +99,10 @@ TEST(BackupFigures, FollowTheirRules) {
     }
 }
 
-// With no box ticked only the own company and the units are copied, and
-// they carry what was only in memory: the last document number, a unit
-// added; the category list reaches its data file as the exit would write it.
+// With no box ticked only the own company and the units are copied (and
+// any data file beside the six, which goes with them), and they carry what
+// was only in memory: the last document number, a unit added; the category
+// list reaches its data file as the exit would write it.
 TEST_F(BackupTest, SaveWritesWhatIsOnlyInMemoryFirst) {
     WriteData(1, 1, 1);
     Store_StartData();
@@ -109,7 +110,11 @@ TEST_F(BackupTest, SaveWritesWhatIsOnlyInMemoryFirst) {
     Tanni_Add("個    ");
     Str_Pad("照明", Hinsyu_Name[7], 40, 0);
     EXPECT_EQ(BackUp_Save(usb, {false, false, false}, {}), "");
-    EXPECT_EQ(folder.List("usb"), (std::vector<std::string>{"Jisya.625", "Tanni.625"}));
+    std::vector<std::string> always;
+    for (const std::string& name : AllNames(true))
+        if (name != "Kokyaku.625" && name != "Hinsyu.625" && name != "Syouhin.625" && name != "Denpyou.625")
+            always.push_back(name);
+    EXPECT_EQ(folder.List("usb"), always);
     EXPECT_EQ(Copy("Jisya.625").substr(Jisya_FieldOffset[JisyaField_Denban], 10), "      4711");
     EXPECT_EQ(Copy("Tanni.625").substr(Tanni_RecLen, Tanni_RecLen), "個       \n");
     EXPECT_EQ(Data("Hinsyu.620").substr(7 * Hinsyu_RecLen + 1, 4), "照明");

@@ -2,7 +2,8 @@
 // reads this table: start-up's recovery (their journals rolled back, their
 // scratch files removed, a restore's set of them finished), the backup
 // folder's recovery (the copies a save's set may hold) and a restore's set
-// (which files are read again after it). The backup and the restore copy a
+// (which files are read again after it), and the tests that go over every
+// data file (backup, kill, fuzz). The backup and the restore copy a
 // file in the step of its group (settings/backup/BackupSave, BackupRestore),
 // which names the file by its entry here.
 // "Data\BackupFolder.500" is no data file: it names the backup folder and is
@@ -27,6 +28,13 @@ struct TDataFile {
     // record). A larger copy is damaged, and is not read; a save copies no
     // more than these, the records the program reads.
     int MaxCount = 0;
+    // A file added after sticks were saved without it: a stick saved before
+    // it existed has nothing at its copy's name, and a restore from such a
+    // stick leaves the data file as it is, without a word, while the other
+    // files go back. A copy there is checked and taken as any other's, and
+    // anything else at its name (a link, a FIFO) is told. The six files of
+    // the first version never have it: a stick without one of them is told.
+    bool OlderSticksLack = false;
 };
 
 extern const TDataFile DataFile_Kokyaku, DataFile_Hinsyu, DataFile_Syouhin, DataFile_Denpyou, DataFile_Jisya,

@@ -31,11 +31,21 @@ TBackupResult& Skip(TBackupResult& r, const char* name) {
     return r;
 }
 
+// A stick saved before the file existed: nothing at its copy's name.
+bool LackedByStick(const std::string& folder, const TBackupFile& file) {
+    return file.OlderSticksLack && !Path_Taken(BackUp_Path(folder, file.Name));
+}
+
 // Writes the group's files to their scratch files and names them in the
-// set, all or none: every copy checked, then every one written.
-TBackupResult Restore(const std::string& folder, TRestoreSet& set, const std::vector<TRestoreFile>& files,
+// set, all or none: every copy checked, then every one written. A file the
+// stick lacks is no part of it (its data file stays as it is).
+TBackupResult Restore(const std::string& folder, TRestoreSet& set, const std::vector<TRestoreFile>& group,
                       const TBackupFigure& figure) {
     TBackupResult r;
+    std::vector<TRestoreFile> files;
+    for (const TRestoreFile& f : group)
+        if (!LackedByStick(folder, f.File)) files.push_back(f);
+    if (files.empty()) return r;
     std::vector<std::unique_ptr<TCopySource>> sources;
     for (const TRestoreFile& f : files) {
         sources.push_back(std::make_unique<TCopySource>(File_OpenRead(BackUp_Path(folder, f.File.Name)),
@@ -71,6 +81,11 @@ TBackupResult Restore(const std::string& folder, TRestoreSet& set, const std::ve
     if (figure) figure(100);
     return r;
 }
+
+// The files every restore takes, each on its own, before the own company:
+// the units, and a data file of its own that a screen adds (named in
+// BackUp_SaveJisyaTanni too).
+constexpr const TBackupFile* RestoredAlways[] = {&Backup_Tanni};
 
 // The failure ends the run: nothing of it goes in.
 bool Stops(const TBackupResult& r) { return !r.Failure.empty() && !r.Skipped; }
@@ -167,8 +182,19 @@ TBackupResult BackUp_RestoreDenpyou(const std::string& folder, TRestoreSet& set,
     return r;
 }
 
+TBackupResult BackUp_RestoreEach(const std::string& folder, TRestoreSet& set,
+                                std::span<const TBackupFile* const> files) {
+    TBackupResult first;
+    for (const TBackupFile* file : files) {
+        const TBackupResult r = Restore(folder, set, {{*file}}, nullptr);
+        if (Stops(r)) return r;
+        if (first.Failure.empty()) first = r;
+    }
+    return first;
+}
+
 TBackupResult BackUp_RestoreJisyaTanni(const std::string& folder, TRestoreSet& set) {
-    const TBackupResult tanni = Restore(folder, set, {{Backup_Tanni}}, nullptr);
+    const TBackupResult tanni = BackUp_RestoreEach(folder, set, RestoredAlways);
     if (Stops(tanni)) return tanni;
     const TBackupResult jisya = RestoreJisya(folder, set);
     return Stops(jisya) || tanni.Failure.empty() ? jisya : tanni;

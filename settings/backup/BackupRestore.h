@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "settings/backup/BackupCopy.h"
@@ -46,7 +47,16 @@ TBackupResult BackUp_RestoreKokyaku(const std::string& folder, TRestoreSet& set,
 TBackupResult BackUp_RestoreHinsyuSyouhin(const std::string& folder, TRestoreSet& set, const TBackupFigure& figure);
 // Documents from "Denpyou.625".
 TBackupResult BackUp_RestoreDenpyou(const std::string& folder, TRestoreSet& set, const TBackupFigure& figure);
-// Units, then the own company, the last step of every restore. The own
+// Data files each restored on its own, in order, as a group of one: a copy
+// left out is told (the first such), a failure that ends the run ends them
+// (what went before stays named in the set, for the run to discard). A file
+// the table marks as one older sticks lack (TDataFile::OlderSticksLack)
+// with nothing at its copy's name is passed over without a word, its data
+// file left as it is.
+TBackupResult BackUp_RestoreEach(const std::string& folder, TRestoreSet& set,
+                                std::span<const TBackupFile* const> files);
+// Units (and any data file a screen adds beside the six: BackUp_RestoreEach
+// over its list), then the own company, the last step of every restore. The own
 // company's last number never stays below the number of the last document
 // Data will hold after the set (the copy's last when the documents are in
 // the set, else the document file's): where it is lower in the copy it is

@@ -10,6 +10,7 @@
 // alone and SCENARIO_KEEP=1 keeps its program folder.
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +29,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Types.h"
+#include "store/DataFiles.h"
 #include "store/Denpyou.h"
 #include "store/Hinsyu.h"
 #include "store/Jisya.h"
@@ -51,17 +53,26 @@ struct TLayout {
     int FieldCount;
 };
 
-const TLayout Layouts[] = {
-    {"Data\\Denpyou.620", Denpyou_RecLen, Denpyou_FieldWidth.data(), Denpyou_FieldCount},
-    {"Data\\Kokyaku.620", Kokyaku_RecLen, Kokyaku_FieldWidth, Kokyaku_FieldCount},
-    {"Data\\Hinsyu.620", Hinsyu_RecLen, Hinsyu_FieldWidth, Hinsyu_FieldCount},
-    {"Data\\Syouhin.620", Syouhin_RecLen, Syouhin_FieldWidth, Syouhin_FieldCount},
-    {"Data\\Tanni.620", Tanni_RecLen, Tanni_FieldWidth, Tanni_FieldCount},
-    {"Data\\Jisya.620", Jisya_RecLen, Jisya_FieldWidth, Jisya_FieldCount},
-    {"Data\\BackupFolder.500", 255, nullptr, 1},
-};
-constexpr int FileCount = static_cast<int>(std::size(Layouts));
-constexpr int BackupFolderFile = FileCount - 1;
+// Every data file of the table (store/DataFiles.h), then the backup
+// folder's record: read at the first use, after the tables' own start.
+const std::vector<TLayout>& Layouts() {
+    static const std::vector<TLayout> layouts = [] {
+        std::vector<TLayout> all;
+        for (const TDataFile* file : DataFiles()) {
+            const TRecordFile& r = *file->Data;
+            all.push_back({r.FileName, r.RecLen, r.FieldWidth, r.FieldCount});
+        }
+        all.push_back({"Data\\BackupFolder.500", 255, nullptr, 1});
+        return all;
+    }();
+    return layouts;
+}
+int FileCount() { return static_cast<int>(Layouts().size()); }
+// The place of a data file among the layouts.
+size_t At(const TDataFile& file) {
+    const auto files = DataFiles();
+    return static_cast<size_t>(std::find(files.begin(), files.end(), &file) - files.begin());
+}
 
 // Where field k starts and how wide it is.
 std::pair<int, int> FieldSpan(const TLayout& l, int k) {
@@ -92,10 +103,12 @@ int Line(int line, DenpyouLineField j) { return DenpyouField_Line(line, j); }
 std::string Kind(char kind) { return std::string(1, kind); }
 
 // A program folder in use: three documents with item and special lines, two
-// customers, categories, products, units, the own company and a backup folder.
+// customers, categories, products, units, the own company and a backup
+// folder; any other data file two blank records.
 std::vector<std::string> SoundFiles(const std::string& backupFolder) {
-    std::vector<std::string> files(FileCount);
-    files[0] = Records(Layouts[0], {
+    std::vector<std::string> files(static_cast<size_t>(FileCount()));
+    for (size_t f = 0; f < DataFiles().size(); ++f) files[f] = Records(Layouts()[f], {{}, {}});
+    files[At(DataFile_Denpyou)] = Records(Layouts()[At(DataFile_Denpyou)], {
         {{DenpyouField_Kind, Kind(DenpyouKind_Mitumori)}, {DenpyouField_No, "         1"},
          {DenpyouField_KokyakuName_1, "山田電気"}, {DenpyouField_KoujiName_1, "照明工事"},
          {DenpyouField_MakeYear, "2025"}, {DenpyouField_MakeMonth, " 3"}, {DenpyouField_MakeDay, "15"},
@@ -115,30 +128,31 @@ std::vector<std::string> SoundFiles(const std::string& backupFolder) {
         {{DenpyouField_Kind, Kind(DenpyouKind_Deleted)}, {DenpyouField_No, "         3"},
          {DenpyouField_KokyakuName_1, "削除済"}, {DenpyouField_MakeYear, "1980"}},
     });
-    files[1] = Records(Layouts[1], {
+    files[At(DataFile_Kokyaku)] = Records(Layouts()[At(DataFile_Kokyaku)], {
         {{KokyakuField_Name_1, "山田電気"}, {KokyakuField_Kana, "ﾔﾏﾀﾞ"}, {KokyakuField_Keisyou, "様"},
          {KokyakuField_Tel, "03-1234-5678"}},
         {{KokyakuField_Name_1, "青木工務店"}, {KokyakuField_Kana, "ｱｵｷ"}, {KokyakuField_Keisyou, "御中"}},
     });
-    files[2] = Records(Layouts[2], {
+    files[At(DataFile_Hinsyu)] = Records(Layouts()[At(DataFile_Hinsyu)], {
         {{HinsyuField_Name, "電線"}, {HinsyuField_Kana, "ﾃﾞﾝｾﾝ"}, {HinsyuField_No, "  1"}},
         {{HinsyuField_Name, "器具"}, {HinsyuField_Kana, "ｷｸﾞ"}, {HinsyuField_No, "  2"}},
         {{HinsyuField_No, "  3"}},
     });
-    files[3] = Records(Layouts[3], {
+    files[At(DataFile_Syouhin)] = Records(Layouts()[At(DataFile_Syouhin)], {
         {{SyouhinField_Name, "電線"}, {SyouhinField_Kana, "ﾃﾞﾝｾﾝ"}, {SyouhinField_Hanbai, "      350"},
          {SyouhinField_Zei, "外税"}, {SyouhinField_Tanni, "ｍ"}, {SyouhinField_Hinsyu, "1"}},
         {{SyouhinField_Name, "照明器具"}, {SyouhinField_Kana, "ｼｮｳﾒｲ"}, {SyouhinField_Hanbai, "    12000"},
          {SyouhinField_Siire, "     8000"}, {SyouhinField_Hinsyu, "01"}},
     });
-    files[4] = Records(Layouts[4], {{{TanniField_Tanni, "台"}}, {{TanniField_Tanni, "ｍ"}}, {{TanniField_Tanni, "式"}}});
-    files[5] = Records(Layouts[5], {{
+    files[At(DataFile_Tanni)] = Records(Layouts()[At(DataFile_Tanni)],
+                                        {{{TanniField_Tanni, "台"}}, {{TanniField_Tanni, "ｍ"}}, {{TanniField_Tanni, "式"}}});
+    files[At(DataFile_Jisya)] = Records(Layouts()[At(DataFile_Jisya)], {{
         {JisyaField_Name, "竹内電設"}, {JisyaField_Hozon, "40"}, {JisyaField_Denban, "         3"},
         {JisyaField_Syouhizei, "10"}, {JisyaField_TopMargin, "10"}, {JisyaField_LeftMargin, "15"},
         {JisyaField_SyoukeiCaption, "小計"}, {JisyaField_Jun_1, "1"}, {JisyaField_Jun_1 + 1, "2"},
     }});
-    files[BackupFolderFile] = backupFolder;
-    files[BackupFolderFile].resize(255, ' ');
+    files.back() = backupFolder;
+    files.back().resize(255, ' ');
     return files;
 }
 
@@ -292,12 +306,12 @@ public:
 std::string Damage(std::mt19937& rng, std::vector<std::string>& files) {
     std::string done;
     for (int n = 1 + static_cast<int>(rng() % 3); n > 0; --n) {
-        const int f = static_cast<int>(rng() % FileCount);
+        const int f = static_cast<int>(rng() % static_cast<unsigned>(FileCount()));
         const std::uint32_t seed = rng();
-        TDamage damage(seed, Layouts[f], files[static_cast<size_t>(f)]);
+        TDamage damage(seed, Layouts()[static_cast<size_t>(f)], files[static_cast<size_t>(f)]);
         for (int m = 1 + static_cast<int>(rng() % 3); m > 0; --m) {
             done += done.empty() ? "" : ", ";
-            done += Layouts[f].Path + 5;  // without "Data\\"
+            done += Layouts()[static_cast<size_t>(f)].Path + 5;  // without "Data\\"
             done += " ";
             done += damage.Apply();
         }
@@ -317,8 +331,8 @@ void RunCase(int n, TCaseWatch& watch) {
     const std::string damages = Damage(rng, files);
     watch.Begin(n, damages);
     SCOPED_TRACE(g_case);
-    for (int f = 0; f < FileCount; ++f)
-        ASSERT_TRUE(session.WriteFile(Layouts[f].Path, files[static_cast<size_t>(f)]));
+    for (int f = 0; f < FileCount(); ++f)
+        ASSERT_TRUE(session.WriteFile(Layouts()[static_cast<size_t>(f)].Path, files[static_cast<size_t>(f)]));
 
     try {
         if (!session.Start()) return;

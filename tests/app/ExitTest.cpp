@@ -233,6 +233,22 @@ TEST_F(ExitTest, TheExitAsksWhileADocumentIsBeingTyped) {
           exitByMenu},
          true},
         {"a validity month typed", {}, {typeInto("Edit_DenpYoukouMonth", "5"), exitByMenu}, true},
+        // Typing into a grid cell is work even where the cell ends as its
+        // line holds it: erased again, in the cell or left by Return.
+        {"a description typed and erased again",
+         {},
+         {typeInto("Edit_DenpSyousai_01", "配"), [](THeadlessSession& s) { ASSERT_TRUE(s.Key(vk::Back)); },
+          exitByMenu},
+         true},
+        {"a quantity typed, erased and left by Return",
+         {},
+         {typeInto("Edit_DenpSuuryou_01", "5"),
+          [](THeadlessSession& s) {
+              ASSERT_TRUE(s.Key(vk::Back));
+              ASSERT_TRUE(s.Key(vk::Return));
+          },
+          exitByMenu},
+         true},
         {"a tax line from the chooser's button",
          {},
          {[](THeadlessSession& s) {

@@ -449,6 +449,8 @@ file Data\..\..\syori-outside.bin at 0 hex 41
 mkdir {folder}/../syori-outside
 expect file /etc/hostname size 1
 expect nofile {folder}/../syori-outside.bin
+file {folder}d/sibling.bin text "x"
+mkdir {folder}d
 )");
     EXPECT_EQ(r.Passed, 2);
     EXPECT_TRUE(std::filesystem::is_directory(folder + "/media/STICK/Backup"));
@@ -461,12 +463,18 @@ expect nofile {folder}/../syori-outside.bin
         "t.txt:13: expect file /etc/hostname size 1: the path /etc/hostname" + why,
         "t.txt:14: expect nofile " + folder + "/../syori-outside.bin: the path " + folder + "/../syori-outside.bin" +
             why,
-        "2 passed, 6 failed",
+        // A sibling whose name begins with the session folder's is outside it.
+        "t.txt:15: file " + folder + "d/sibling.bin text \"x\": the path " + folder + "d/sibling.bin" + why,
+        "t.txt:16: mkdir " + folder + "d: the path " + folder + "d" + why,
+        "2 passed, 8 failed",
     };
     EXPECT_EQ(Lines(out.str()), want);
     EXPECT_FALSE(std::filesystem::exists("/syori-outside.bin"));
     EXPECT_FALSE(std::filesystem::exists(above + "/syori-outside.bin"));
     EXPECT_FALSE(std::filesystem::exists(above + "/syori-outside"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "d"));
+    std::error_code ec;
+    std::filesystem::remove_all(folder + "d", ec);  // what a faulty check would have left
 }
 
 // read fail plans one failed read, counted from the command on.

@@ -90,7 +90,8 @@ protected:
     }
 };
 
-const char* const Copies[] = {"Kokyaku.625", "Hinsyu.625", "Syouhin.625", "Denpyou.625", "Jisya.625", "Tanni.625"};
+// Every data file's copy (store/DataFiles.h).
+std::vector<std::string> Copies() { return AllNames(true); }
 
 // The save: every copy and CSV file with each read and each write failing
 // in turn; the counts the run shows are those of the copies in the folder.
@@ -101,7 +102,7 @@ TEST_F(BackupFaultTest, ASaveThatFailsAnywhereKeepsEveryCopy) {
     WriteData(3, 2, 60);  // documents: more than one block of the copy
     const std::map<std::string, std::string> before = Files();
     std::vector<std::string> set = {"usb/" + U8(u8"見積顧客.CSV"), "usb/" + U8(u8"見積商品.CSV")};
-    for (const char* name : Copies) set.push_back(std::string("usb/") + name);
+    for (const std::string& name : Copies()) set.push_back("usb/" + name);
     // The "USB" counts: as the folder's copies before a run, then as told.
     std::map<TBackupGroup, int> shown;
     auto count = [&] {
@@ -142,19 +143,18 @@ TEST_F(BackupFaultTest, ASaveWhoseMemoryWriteFailsWritesNoCopy) {
     view.Frame = [](TBackupGroup, bool) { FileFault_Reset(); };
     EXPECT_EQ(BackUp_Save(usb, {}, view), "Hinsyu.620を保存できませんでした。");
     FileFault_Reset();
-    for (const char* name : Copies) EXPECT_TRUE(Copy(name) == before.at(std::string("usb/") + name)) << name;
-    EXPECT_EQ(folder.List("usb").size(), 6u);
+    for (const std::string& name : Copies()) EXPECT_TRUE(Copy(name) == before.at("usb/" + name)) << name;
+    EXPECT_EQ(folder.List("usb").size(), Copies().size());
 }
 
-// The restore: the six data files together, with each write failing in
-// turn (a copy that cannot be read is left out: BackupRestoreTest).
+// The restore: every data file together, with each write failing in turn
+// (a copy that cannot be read is left out: BackupRestoreTest).
 TEST_F(BackupFaultTest, ARestoreThatFailsAnywhereChangesNoDataFile) {
     WriteData(5, 4, 60, true);
     WriteData(3, 2, 2);
     const std::map<std::string, std::string> before = Files();
     std::vector<std::string> set;
-    for (const char* name : {"Kokyaku", "Hinsyu", "Syouhin", "Denpyou", "Tanni", "Jisya"})
-        set.push_back(std::string("Data/") + name + ".620");
+    for (const std::string& name : AllNames()) set.push_back("Data/" + name);
     const int failed = EachStep(
         before, set, [&] { return BackUp_Restore(usb, {}, {}); },
         {TFileOp::Write, TFileOp::Create, TFileOp::Sync, TFileOp::Truncate, TFileOp::Rename, TFileOp::Remove});
@@ -185,8 +185,8 @@ TEST_F(BackupFaultTest, ARestoreThatFailsAnywhereChangesNoDataFile) {
 TEST_F(BackupTest, ASaveRemovesTheScratchFilesAKilledSaveLeft) {
     WriteData(1, 1, 1);
     std::vector<std::string> leftovers;
-    for (const char* name : Copies)
-        if (std::string(name) != "Hinsyu.625") leftovers.push_back(std::string(name) + ".new");
+    for (const std::string& name : Copies())
+        if (name != "Hinsyu.625") leftovers.push_back(name + ".new");
     leftovers.push_back(U8(u8"見積顧客.CSV.new"));
     leftovers.push_back(U8(u8"見積商品.CSV.new"));
     const std::vector<std::string> kept = {

@@ -10,9 +10,11 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
+#include "store/DataFiles.h"
 #include "store/FileSet.h"
 #include "store/FileSetRecord.h"
 #include "store/Tanni.h"
@@ -26,9 +28,15 @@ namespace fs = std::filesystem;
 std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 // The names a run reads or writes in the backup folder, as they stand on
-// the disk: the six copies and the two CSV files.
-const std::vector<std::string> Copies = {"Kokyaku.625", "Hinsyu.625", "Syouhin.625",      "Denpyou.625",
-                                         "Jisya.625",   "Tanni.625",  U8(u8"見積顧客.CSV"), U8(u8"見積商品.CSV")};
+// the disk: every data file's copy (store/DataFiles.h) and the two CSV
+// files.
+const std::vector<std::string> Copies = [] {
+    std::vector<std::string> names;
+    for (const TDataFile* file : DataFiles()) names.emplace_back(file->Name);
+    names.push_back(U8(u8"見積顧客.CSV"));
+    names.push_back(U8(u8"見積商品.CSV"));
+    return names;
+}();
 
 std::string ReadHost(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -53,8 +61,15 @@ std::map<std::string, std::string> Tree(const std::string& root) {
 
 // A file of the user's outside the backup folder, whose size is whole
 // records of every data file: a copy that followed a link to it would pass
-// every check.
-const std::string Foreign(138000, 'X');
+// every check. (Read at the first use, after the record files' own start.)
+const std::string& Foreign() {
+    static const std::string foreign = [] {
+        std::size_t size = 1;
+        for (const TDataFile* file : DataFiles()) size = std::lcm(size, static_cast<std::size_t>(file->Data->RecLen));
+        return std::string(size, 'X');
+    }();
+    return foreign;
+}
 
 class TForeignFolder {
 public:
@@ -65,7 +80,7 @@ public:
     TForeignFolder() {
         fs::create_directories(Usb());
         fs::create_directories(Outside());
-        std::ofstream(Outside() + "/mine", std::ios::binary) << Foreign;
+        std::ofstream(Outside() + "/mine", std::ios::binary) << Foreign();
         std::string record = Usb();
         record.resize(255, ' ');
         Session.WriteFile("Data\\BackupFolder.500", record);
@@ -88,7 +103,7 @@ public:
     std::map<std::string, std::string> Data() { return Tree(Session.Folder() + "Data"); }
     // Nothing of the user's file outside went into Data.
     void NothingForeignInData() {
-        for (const auto& [name, what] : Data()) EXPECT_EQ(what.find(Foreign.substr(0, 100)), std::string::npos) << name;
+        for (const auto& [name, what] : Data()) EXPECT_EQ(what.find(Foreign().substr(0, 100)), std::string::npos) << name;
     }
 };
 

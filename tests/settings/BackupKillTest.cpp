@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 
 #include "platform/FileFault.h"
 #include "platform/Form.h"
+#include "store/DataFiles.h"
 #include "tools/Headless.h"
 
 namespace {
@@ -166,8 +168,8 @@ void PutFiles(const std::string& dir, const TFiles& files) {
     for (const auto& [name, bytes] : files) std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
 }
 
-// The six data files of Data.
-TFiles DataFiles(const std::string& folder) {
+// The data files of Data.
+TFiles DataFilesIn(const std::string& folder) {
     TFiles files;
     for (const auto& [name, bytes] : FilesIn(folder + "Data"))
         if (name.size() > 4 && name.substr(name.size() - 4) == ".620") files[name] = bytes;
@@ -181,22 +183,34 @@ std::string Record(int len, int at, const std::string& text) {
     return r;
 }
 
-// The program's data files and their copies, told apart by a mark in each
-// record: three documents and a last number of 3; the copies hold two and 2.
-TFiles Files(const std::string& mark, int documents) {
+// The program's data files (every one of store/DataFiles.h), by their
+// names, or their copies, by theirs, told apart by a mark in each record:
+// three documents and a last number of 3; the copies hold two and 2. A
+// file beside the six holds a few records with the mark.
+TFiles Files(const std::string& mark, int documents, bool copies) {
     auto many = [](int n, const std::function<std::string(int)>& record) {
         std::string all;
         for (int i = 0; i < n; ++i) all += record(i);
         return all;
     };
-    return {
-        {"Kokyaku", many(2, [&](int i) { return Record(2000, 1, mark + "顧客" + std::to_string(i)); })},
-        {"Hinsyu", many(100, [&](int i) { return Record(100, 1, i < 2 ? mark + "品種" : ""); })},
-        {"Syouhin", many(2, [&](int i) { return Record(300, 1, mark + "商品" + std::to_string(i)); })},
-        {"Denpyou", many(documents, [](int i) { return Document(i + 1); })},
-        {"Tanni", many(100, [&](int i) { return Record(10, 0, i ? "" : mark + "式"); })},
-        {"Jisya", Record(1000, 231, Number10(documents))},
+    const std::map<const TDataFile*, std::string> known = {
+        {&DataFile_Kokyaku, many(2, [&](int i) { return Record(2000, 1, mark + "顧客" + std::to_string(i)); })},
+        {&DataFile_Hinsyu, many(100, [&](int i) { return Record(100, 1, i < 2 ? mark + "品種" : ""); })},
+        {&DataFile_Syouhin, many(2, [&](int i) { return Record(300, 1, mark + "商品" + std::to_string(i)); })},
+        {&DataFile_Denpyou, many(documents, [](int i) { return Document(i + 1); })},
+        {&DataFile_Tanni, many(100, [&](int i) { return Record(10, 0, i ? "" : mark + "式"); })},
+        {&DataFile_Jisya, Record(1000, 231, Number10(documents))},
     };
+    TFiles files;
+    for (const TDataFile* file : DataFiles()) {
+        const auto it = known.find(file);
+        const int count = DataFile_CopyCount(*file, std::max(file->MinCount, 2));
+        files[copies ? file->Name : DataFile_Name(*file->Data)] =
+            it != known.end() ? it->second : many(count, [&](int i) {
+                return Record(file->Data->RecLen, 0, mark + std::to_string(i));
+            });
+    }
+    return files;
 }
 
 // A program folder ready for a run: Data as the program itself last wrote
@@ -233,7 +247,7 @@ bool RunKilled(THeadlessSession& session, bool restore, const std::function<void
 // The folder the run puts its set into: the backup folder for a save, the
 // data files for a restore.
 TFiles SetFolder(const THeadlessSession& session, bool restore) {
-    return restore ? DataFiles(session.Folder()) : FilesIn(session.Folder() + "usb");
+    return restore ? DataFilesIn(session.Folder()) : FilesIn(session.Folder() + "usb");
 }
 
 TEST(BackupKill, AKillAtAnyRenameOrFlushLeavesEverySetOldOrNew) {
@@ -242,11 +256,11 @@ TEST(BackupKill, AKillAtAnyRenameOrFlushLeavesEverySetOldOrNew) {
         // Data as a run writes what lives in memory: a save first.
         THeadlessSession session;
         TKillFolder raw;
-        for (const auto& [name, bytes] : Files("", 3)) raw.Data[name + ".620"] = bytes;
+        raw.Data = Files("", 3, false);
         Prepare(session, raw);
         ASSERT_FALSE(RunKilled(session, false, [] {}));
-        start.Data = DataFiles(session.Folder());
-        for (const auto& [name, bytes] : Files("控", 2)) start.Usb[name + ".625"] = bytes;
+        start.Data = DataFilesIn(session.Folder());
+        start.Usb = Files("控", 2, true);
     }
     for (const bool restore : {false, true}) {
         SCOPED_TRACE(restore ? "restore" : "save");

@@ -1,8 +1,11 @@
 // The restore: the copies back over the data files, each checked first; a
 // copy that is missing, damaged or cannot be read whole changes no data file.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/FileFault.h"
 #include "store/Str.h"
@@ -13,7 +16,14 @@
 
 namespace {
 
-const char* const DataNames[] = {"Kokyaku", "Hinsyu", "Syouhin", "Denpyou", "Tanni", "Jisya"};
+// The group of the run a data file goes back with: a file beside the six
+// goes with the own company and the units, in every run.
+TBackupGroup GroupOf(const TDataFile& file) {
+    if (&file == &DataFile_Kokyaku) return TBackupGroup::Kokyaku;
+    if (&file == &DataFile_Hinsyu || &file == &DataFile_Syouhin) return TBackupGroup::Syouhin;
+    if (&file == &DataFile_Denpyou) return TBackupGroup::Denpyou;
+    return TBackupGroup::Etc;
+}
 
 // The copies of one set of data, other data in the files: the restore
 // brings back every file byte for byte (the categories with a line feed at
@@ -23,8 +33,8 @@ TEST_F(BackupTest, RestoreBringsBackEveryFile) {
     std::string hinsyu = Copy("Hinsyu.625");
     hinsyu[Hinsyu_RecLen - 1] = ' ';  // a copy made elsewhere, without its line feed
     folder.Write("usb/Hinsyu.625", hinsyu);
-    const std::string saved[] = {Copy("Kokyaku.625"), Copy("Hinsyu.625"), Copy("Syouhin.625"),
-                                 Copy("Denpyou.625"), Copy("Tanni.625"),  Copy("Jisya.625")};
+    std::vector<std::pair<std::string, std::string>> saved;  // a data file's name, the bytes it takes back
+    for (const TDataFile* file : DataFiles()) saved.emplace_back(DataName(*file), Copy(file->Name));
     WriteData(9, 1, 5);
     folder.Write("Data/Kokyaku.620", Data("Kokyaku.620") + "cut");
 
@@ -35,27 +45,27 @@ TEST_F(BackupTest, RestoreBringsBackEveryFile) {
     EXPECT_EQ(r.Ds, 4);
     EXPECT_EQ(figures, (std::vector<int>{0, 25, 50, 75, 100}));
     EXPECT_EQ(BackUp_Restore(usb, {}, {}), "");
-    for (int k = 0; k < 6; ++k) {
-        std::string want = saved[k];
-        if (k == 1) want[Hinsyu_RecLen - 1] = '\n';
-        EXPECT_TRUE(Data(std::string(DataNames[k]) + ".620") == want) << DataNames[k];
+    for (auto [name, want] : saved) {
+        if (name == "Hinsyu.620") want[Hinsyu_RecLen - 1] = '\n';
+        EXPECT_TRUE(Data(name) == want) << name;
     }
-    EXPECT_EQ(folder.List("Data"), (std::vector<std::string>{"Denpyou.620", "Hinsyu.620", "Jisya.620", "Kokyaku.620",
-                                                             "Syouhin.620", "Tanni.620"}));
+    EXPECT_EQ(folder.List("Data"), AllNames());
 }
 
 // Each copy is checked before anything is written: one that is missing,
 // holds a cut-short record or too few records is not restored, and the
-// categories and products go together or not at all.
+// categories and products go together or not at all. A copy missing of a
+// file that older sticks lack (TDataFile::OlderSticksLack) is no failure:
+// that file alone stays.
 TEST_F(BackupTest, RestoreSkipsACopyThatFailsItsCheck) {
-    const struct {
-        const char* What;
-        const char* Copy;   // the copy damaged
+    struct TCase {
+        std::string What;
+        std::string Copy;   // the copy damaged
         std::int64_t Size;  // its new size in bytes; -1: removed
         TBackupGroup Group;
-        const char* Failure;
-    } cases[] = {
-        {"customers missing", "Kokyaku.625", -1, TBackupGroup::Kokyaku, "Kokyaku.625を読み込めませんでした。"},
+        std::string Failure;
+    };
+    std::vector<TCase> cases = {
         {"customers cut short", "Kokyaku.625", 3 * Kokyaku_RecLen + 10, TBackupGroup::Kokyaku,
          "Kokyaku.625を読み込めませんでした。"},
         {"documents cut short", "Denpyou.625", Denpyou_RecLen - 1, TBackupGroup::Denpyou,
@@ -71,25 +81,88 @@ TEST_F(BackupTest, RestoreSkipsACopyThatFailsItsCheck) {
         {"101 units", "Tanni.625", 101 * Tanni_RecLen, TBackupGroup::Etc, "Tanni.625を読み込めませんでした。"},
         {"units far larger", "Tanni.625", 4'000'000'000, TBackupGroup::Etc, "Tanni.625を読み込めませんでした。"},
     };
-    for (const auto& c : cases) {
+    // Each copy missing: told, its group kept; of a file older sticks lack,
+    // that file kept without a word.
+    for (const TDataFile* file : DataFiles())
+        cases.push_back({std::string(file->Name) + " missing", file->Name, -1,
+                         file->OlderSticksLack ? TBackupGroup::Etc : GroupOf(*file),
+                         file->OlderSticksLack ? "" : BackUp_NotRead(file->Name)});
+    for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         WriteData(4, 3, 2, true);
-        if (c.Size < 0) folder.Remove(std::string("usb/") + c.Copy);
-        else folder.Resize(std::string("usb/") + c.Copy, c.Size);
+        if (c.Size < 0) folder.Remove("usb/" + c.Copy);
+        else folder.Resize("usb/" + c.Copy, c.Size);
         WriteData(9, 1, 5);
-        const std::string before[] = {Data("Kokyaku.620"), Data("Hinsyu.620"), Data("Syouhin.620"),
-                                      Data("Denpyou.620"), Data("Tanni.620"),  Data("Jisya.620")};
+        std::vector<std::string> before;
+        for (const TDataFile* file : DataFiles()) before.push_back(Data(DataName(*file)));
         EXPECT_EQ(BackUp_Restore(usb, {}, {}), c.Failure);
-        // The failing group's files keep their records; the others are restored.
-        const bool kept[] = {c.Group == TBackupGroup::Kokyaku,
-                             c.Group == TBackupGroup::Syouhin,
-                             c.Group == TBackupGroup::Syouhin,
-                             c.Group == TBackupGroup::Denpyou,
-                             std::string(c.Copy) == "Tanni.625",
-                             std::string(c.Copy) == "Jisya.625"};
-        for (int k = 0; k < 6; ++k)
-            EXPECT_EQ(Data(std::string(DataNames[k]) + ".620") == before[k], kept[k]) << DataNames[k];
-        EXPECT_EQ(folder.List("Data").size(), 6u);
+        // The failing group's files keep their records (of the last step,
+        // the file concerned alone); the others are restored.
+        for (size_t k = 0; k < DataFiles().size(); ++k) {
+            const TDataFile& file = *DataFiles()[k];
+            const bool kept = c.Group == TBackupGroup::Etc ? file.Name == c.Copy : GroupOf(file) == c.Group;
+            EXPECT_EQ(Data(DataName(file)) == before[k], kept) << file.Name;
+        }
+        EXPECT_EQ(folder.List("Data"), AllNames());
+    }
+}
+
+// A data file added after sticks were saved without it, marked in the
+// table as one older sticks lack: a restore from such a stick takes the
+// other files and leaves it as it is, without a word. A copy of it, where a
+// stick has one, is checked and taken as any other; anything else at its
+// name is told. A file without the mark whose copy is missing is told, as
+// the six are. (A file of the test's own, by a name no data file has: the table
+// holds none such yet.)
+TEST_F(BackupTest, AFileAnOlderStickLacksStaysAsItIs) {
+    static const int widths[] = {9};
+    static TRecordFile extra = Record_Define("Data\\Extra.620", 10, 1, widths);
+    const TDataFile later{&extra, "Extra.625", 1, 0, true};
+    const TDataFile every{&extra, "Extra.625", 1};
+    const std::string mine = Rec(10, {{0, "自分の"}}), saved = Rec(10, {{0, "控の"}}) + Rec(10, {{0, "控2"}});
+    const std::string notRead = "Extra.625を読み込めませんでした。";
+    enum class TCopy { None, Saved, CutShort, Link, Fifo };
+    const struct {
+        const char* What;
+        const TDataFile& File;
+        TCopy Copy;
+        std::string Failure;
+    } cases[] = {
+        {"a stick saved before it existed", later, TCopy::None, ""},
+        {"a stick saved with it", later, TCopy::Saved, ""},
+        {"its copy cut short", later, TCopy::CutShort, notRead},
+        {"a link at its copy's name", later, TCopy::Link, notRead},
+        {"a FIFO at its copy's name", later, TCopy::Fifo, notRead},
+        {"a file every stick has, its copy missing", every, TCopy::None, notRead},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        folder.Remove("usb");
+        folder.MakeDir("usb");
+        WriteData(4, 3, 2, true);
+        const std::string copy = folder.Path("usb/Extra.625");
+        switch (c.Copy) {
+            case TCopy::None: break;
+            case TCopy::Saved: folder.Write("usb/Extra.625", saved); break;
+            case TCopy::CutShort: folder.Write("usb/Extra.625", saved.substr(0, 15)); break;
+            case TCopy::Link:
+                folder.Write("elsewhere.625", saved);
+                ASSERT_EQ(::symlink(folder.Path("elsewhere.625").c_str(), copy.c_str()), 0);
+                break;
+            case TCopy::Fifo: ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0); break;
+        }
+        WriteData(9, 1, 5);
+        folder.Write("Data/Extra.620", mine);
+        TRestoreSet set = BackUp_RestoreSet();
+        const TDataFile* const files[] = {&DataFile_Tanni, &c.File};
+        const TBackupResult r = BackUp_RestoreEach(usb, set, files);
+        EXPECT_EQ(r.Failure, c.Failure);
+        EXPECT_EQ(r.Skipped, !c.Failure.empty());
+        EXPECT_EQ(BackUp_PutRestoreSet(set), "");
+        EXPECT_TRUE(Data("Tanni.620") == Copy("Tanni.625"));
+        EXPECT_TRUE(Data("Extra.620") == (c.Copy == TCopy::Saved ? saved : mine));
+        folder.Remove("Data/Extra.620");
+        EXPECT_EQ(folder.List("Data"), AllNames());  // no scratch file left
     }
 }
 
@@ -137,7 +210,7 @@ TEST_F(BackupTest, RestoreThatCannotFinishChangesNoDataFile) {
         EXPECT_EQ(r.Failure, c.Failure);
         EXPECT_EQ(r.Count, 0);
         EXPECT_TRUE(Data("Denpyou.620") == documents);
-        EXPECT_EQ(folder.List("Data").size(), 6u);  // no scratch file left
+        EXPECT_EQ(folder.List("Data"), AllNames());  // no scratch file left
     }
     // The categories written whole, the disk then full for the products:
     // neither replaces its data file.
@@ -146,7 +219,7 @@ TEST_F(BackupTest, RestoreThatCannotFinishChangesNoDataFile) {
     FileFault_Reset();
     EXPECT_TRUE(Data("Hinsyu.620") == categories);
     EXPECT_TRUE(Data("Syouhin.620") == products);
-    EXPECT_EQ(folder.List("Data").size(), 6u);
+    EXPECT_EQ(folder.List("Data"), AllNames());
 }
 
 // What a save writes, the restore takes whole: data files at the edges of

@@ -55,13 +55,15 @@ TEST_F(BackupTest, SaveCopiesEveryFileRecordForRecord) {
     EXPECT_EQ(BackUp_Save(usb, {}, log.View()), "");
 
     EXPECT_TRUE(Copy("Kokyaku.625") == Data("Kokyaku.620").substr(0, 3 * Kokyaku_RecLen));
-    for (const char* name : {"Hinsyu", "Syouhin", "Denpyou", "Tanni", "Jisya"})
-        EXPECT_TRUE(Copy(std::string(name) + ".625") == Data(std::string(name) + ".620")) << name;
+    for (const TDataFile* file : DataFiles()) {
+        if (file != &DataFile_Kokyaku) {
+            EXPECT_TRUE(Copy(file->Name) == Data(DataName(*file))) << file->Name;
+        }
+    }
     EXPECT_EQ(Data("BackupFolder.500"), usb + Blanks(255 - usb.size()));
     // The CSV files' names are UTF-8 on the disk.
-    EXPECT_EQ(folder.List("usb"), (std::vector<std::string>{"Denpyou.625", "Hinsyu.625", "Jisya.625", "Kokyaku.625",
-                                                            "Syouhin.625", "Tanni.625", U8(u8"見積商品.CSV"),
-                                                            U8(u8"見積顧客.CSV")}));
+    EXPECT_EQ(folder.List("usb"), Join(AllNames(true), std::vector<std::string>{U8(u8"見積商品.CSV"),
+                                                                                U8(u8"見積顧客.CSV")}));
     const auto want = Join(std::vector<std::string>{"Kokyaku red", "Kokyaku 0"}, Figures("Kokyaku", {{1, 3}, {1, 3}}),
                            std::vector<std::string>{"Kokyaku 100", "Kokyaku count 3 usb 3", "Kokyaku grey",
                                                     "Syouhin red", "Syouhin 0"},
@@ -98,9 +100,10 @@ TEST(BackupFigures, FollowTheirRules) {
     }
 }
 
-// With no box ticked only the own company and the units are copied, and
-// they carry what was only in memory: the last document number, a unit
-// added; the category list reaches its data file as the exit would write it.
+// With no box ticked only the own company and the units are copied (and
+// any data file beside the six, which goes with them), and they carry what
+// was only in memory: the last document number, a unit added; the category
+// list reaches its data file as the exit would write it.
 TEST_F(BackupTest, SaveWritesWhatIsOnlyInMemoryFirst) {
     WriteData(1, 1, 1);
     Store_StartData();
@@ -108,7 +111,11 @@ TEST_F(BackupTest, SaveWritesWhatIsOnlyInMemoryFirst) {
     Tanni_Add("個    ");
     Str_Pad("照明", Hinsyu_Name[7], 40, 0);
     EXPECT_EQ(BackUp_Save(usb, {false, false, false}, {}), "");
-    EXPECT_EQ(folder.List("usb"), (std::vector<std::string>{"Jisya.625", "Tanni.625"}));
+    std::vector<std::string> always;
+    for (const std::string& name : AllNames(true))
+        if (name != "Kokyaku.625" && name != "Hinsyu.625" && name != "Syouhin.625" && name != "Denpyou.625")
+            always.push_back(name);
+    EXPECT_EQ(folder.List("usb"), always);
     EXPECT_EQ(Copy("Jisya.625").substr(Jisya_FieldOffset[JisyaField_Denban], 10), "      4711");
     EXPECT_EQ(Copy("Tanni.625").substr(Tanni_RecLen, Tanni_RecLen), "個       \n");
     EXPECT_EQ(Data("Hinsyu.620").substr(7 * Hinsyu_RecLen + 1, 4), "照明");

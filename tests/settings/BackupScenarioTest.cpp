@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/DataFiles.h"
 #include "tools/Headless.h"
 #include "tools/ScenarioRunner.h"
 
@@ -37,10 +38,10 @@ struct TRun {
 
 // Every copy in the folder holds exactly what its data file holds.
 void CopiesEqualData(const TRun& run) {
-    for (const char* name : {"Kokyaku", "Hinsyu", "Syouhin", "Denpyou", "Jisya", "Tanni"}) {
-        const std::string copy = ReadAll(run.Usb + "/" + name + ".625");
-        EXPECT_FALSE(copy.empty()) << name;
-        EXPECT_TRUE(copy == ReadAll(run.Data(std::string(name) + ".620"))) << name;
+    for (const TDataFile* file : DataFiles()) {
+        const std::string copy = ReadAll(run.Usb + "/" + file->Name);
+        EXPECT_FALSE(copy.empty()) << file->Name;
+        EXPECT_TRUE(copy == ReadAll(run.Data(DataFile_Name(*file->Data)))) << file->Name;
     }
 }
 

@@ -133,7 +133,7 @@ TEST_F(RestoreLastNo, ARestoreThatFailsOnTheWayKeepsTheLastNumber) {
             }
             std::vector<std::string> unfinished;
             EXPECT_TRUE(Recovery_FinishFileSet(unfinished));
-            EXPECT_EQ(folder.List("Data").size(), 6u);  // no scratch file left
+            EXPECT_EQ(folder.List("Data"), AllNames());  // no scratch file left
         });
     EXPECT_GT(failed, 0);
 }
@@ -165,7 +165,7 @@ TEST_F(RestoreLastNo, WithoutAnOwnCompanyCopyItsOwnRecordIsRaised) {
         EXPECT_EQ(BackUp_Restore(usb, {.Kokyaku = false, .Syouhin = false, .Denpyou = c.Documents}, {}),
                   BackUp_NotRead("Jisya.625"));
         EXPECT_TRUE(Data("Jisya.620") == JisyaRec("自社", c.LastNo)) << LastNo();
-        EXPECT_EQ(folder.List("Data").size(), 6u);  // no scratch file left
+        EXPECT_EQ(folder.List("Data"), AllNames());  // no scratch file left
     }
 }
 

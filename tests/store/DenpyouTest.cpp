@@ -2,6 +2,7 @@
 // write result and the purge of deleted documents.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "TestFolder.h"
 #include "platform/FileFault.h"
+#include "store/DataFiles.h"
 #include "store/DenpyouReopen.h"
 #include "tests/store/StoreTest.h"
 
@@ -249,6 +251,10 @@ TEST_F(Documents, APurgeThatFailsLeavesTheFileWhole) {
 // left behind.
 TEST_F(Documents, AFailedPurgeLeavesNoPartialCopy) {
     const std::string file = Doc(DenpyouKind_Mitumori, 1) + Doc(DenpyouKind_Deleted, 2) + Doc(DenpyouKind_Seikyuu, 3);
+    // Every data file start-up made (store/DataFiles.h) and the last purge's copy.
+    std::vector<std::string> want = {"Denpyou.del"};
+    for (const TDataFile* data : DataFiles()) want.emplace_back(DataFile_Name(*data->Data));
+    std::sort(want.begin(), want.end());
     for (int nth : {1, 2}) {
         SCOPED_TRACE(nth);
         Open(file);
@@ -257,9 +263,7 @@ TEST_F(Documents, AFailedPurgeLeavesNoPartialCopy) {
         Denpyou_PurgeDeleted();
         EXPECT_EQ(folder.Read("Data/Denpyou.620"), file);
         EXPECT_EQ(folder.Read("Data/Denpyou.del"), "the copy of the last purge");
-        EXPECT_EQ(folder.List("Data"), (std::vector<std::string>{"Denpyou.620", "Denpyou.del",
-                                                                 "Hinsyu.620", "Jisya.620", "Kokyaku.620",
-                                                                 "Syouhin.620", "Tanni.620"}));
+        EXPECT_EQ(folder.List("Data"), want);
         FileFault_Reset();
     }
 }

@@ -15,21 +15,27 @@
 
 namespace {
 
+// Customers "saved" backed up to a folder "usb" of the session's, then
+// "changed" in Data, with the backup screen shown for the restore.
+void SaveThenChange(THeadlessSession& session, const std::string& saved, const std::string& changed) {
+    ASSERT_TRUE(session.WriteFile("Data\\Kokyaku.620", saved));
+    std::string usb = session.Folder() + "usb";
+    std::filesystem::create_directory(usb);
+    usb.resize(255, ' ');
+    ASSERT_TRUE(session.WriteFile("Data\\BackupFolder.500", usb));
+    ASSERT_TRUE(session.Start());
+    ASSERT_TRUE(session.Click("Label_Job_07"));
+    ASSERT_TRUE(session.Click("Label_Panel_BackUp_F1"));
+    ASSERT_EQ(session.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
+    ASSERT_TRUE(session.WriteFile("Data\\Kokyaku.620", changed));
+}
+
 TEST(RestoreToldFailure, AHalfPutBackSetIsNeverReadByTheScreens) {
     const std::string saved = Record(2000, {{1, "控顧客"}}), changed = Record(2000, {{1, "新顧客"}});
     for (const bool stillFails : {false, true}) {
         SCOPED_TRACE(stillFails ? "its put-back failing again" : "its put-back going through");
         THeadlessSession session;
-        ASSERT_TRUE(session.WriteFile("Data\\Kokyaku.620", saved));
-        std::string usb = session.Folder() + "usb";
-        std::filesystem::create_directory(usb);
-        usb.resize(255, ' ');
-        ASSERT_TRUE(session.WriteFile("Data\\BackupFolder.500", usb));
-        ASSERT_TRUE(session.Start());
-        ASSERT_TRUE(session.Click("Label_Job_07"));
-        ASSERT_TRUE(session.Click("Label_Panel_BackUp_F1"));
-        ASSERT_EQ(session.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
-        ASSERT_TRUE(session.WriteFile("Data\\Kokyaku.620", changed));
+        ASSERT_NO_FATAL_FAILURE(SaveThenChange(session, saved, changed));
 
         // The set's renames: its record, then each member aside and its new
         // contents in (customers 2 and 3, categories 4 and 5). The
@@ -71,16 +77,7 @@ TEST(RestoreToldFailure, ACustomerFileNotPutBackIsNeverLeftOnlyAsItsOld) {
     for (const bool recordFailsAgain : {false, true}) {
         SCOPED_TRACE(recordFailsAgain ? "no \"back\" record written" : "the \"back\" record written the second time");
         THeadlessSession session;
-        ASSERT_TRUE(session.WriteFile("Data\\Kokyaku.620", saved));
-        std::string usb = session.Folder() + "usb";
-        std::filesystem::create_directory(usb);
-        usb.resize(255, ' ');
-        ASSERT_TRUE(session.WriteFile("Data\\BackupFolder.500", usb));
-        ASSERT_TRUE(session.Start());
-        ASSERT_TRUE(session.Click("Label_Job_07"));
-        ASSERT_TRUE(session.Click("Label_Panel_BackUp_F1"));
-        ASSERT_EQ(session.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
-        ASSERT_TRUE(session.WriteFile("Data\\Kokyaku.620", changed));
+        ASSERT_NO_FATAL_FAILURE(SaveThenChange(session, saved, changed));
 
         // The set's renames: its record (1), the customers aside and in (2,
         // 3), the categories aside (4) and in (5, failing); the "back"

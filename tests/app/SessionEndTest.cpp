@@ -19,6 +19,7 @@
 #include "platform/FileFault.h"
 #include "platform/Session.h"
 #include "tests/FaultSteps.h"
+#include "tests/RestoreRemovals.h"
 #include "tests/app/ShellFixture.h"
 #include "tools/Headless.h"
 
@@ -187,10 +188,7 @@ TEST_F(SessionEndSave, AWriteThatFailsIsToldOnTheStandardErrorAndTheFolderIsLetG
 // from the copies, and nothing of memory from before the restore (the unit,
 // the category, the last number 2) is written over them. The next start
 // finishes the set: the ten documents restored, the next number 11.
-// The removals, counted from the restore's F1: the first of the set's old
-// files (the journal of the own company's in-place write comes before it),
-// and the first again in the recovery after the set.
-constexpr int RemoveInSet = 2, RemoveInRecovery = 8;
+// The removals that fail: tests/RestoreRemovals.h.
 
 TEST(SessionEndDuringARestore, NothingOfMemoryIsWrittenOverTheRestoredFiles) {
     const auto number = [](int no) {
@@ -258,8 +256,8 @@ TEST(SessionEndDuringARestore, NothingOfMemoryIsWrittenOverTheRestoredFiles) {
         // The first old file's removal in the set, and again in the
         // recovery that follows it.
         FileFault_Reset();
-        FileFault_Plan(TFileOp::Remove, RemoveInSet);
-        FileFault_Plan(TFileOp::Remove, RemoveInRecovery);
+        FileFault_Plan(TFileOp::Remove, RestoreRemoveInSet);
+        FileFault_Plan(TFileOp::Remove, RestoreRemoveInRecovery());
         session.Click("Label_Panel_BackUp_F1");
         FileFault_Reset();
         Application_SetMessageHandler(nullptr);

@@ -44,11 +44,10 @@
 #include "platform/Cp932.h"
 #include "platform/FileFault.h"
 #include "platform/qt/QtApplication.h"
+#include "tests/RestoreRemovals.h"
 #include "tools/Headless.h"
 
 namespace {
-
-constexpr int RestoreRemoveInSet = 2, RestoreRemoveInRecovery = 8;
 
 int g_argc = 0;
 char** g_argv = nullptr;
@@ -202,11 +201,10 @@ int Session() {
         QTimer::singleShot(0, [&session, quit] {
             WhenTheBoxIsOpen(quit);
             // The first old file's removal in the set, and again in the
-            // recovery after it (counted as tests/app/SessionEndTest.cpp
-            // counts them).
+            // recovery after it (tests/RestoreRemovals.h).
             FileFault_Reset();
             FileFault_Plan(TFileOp::Remove, RestoreRemoveInSet);
-            FileFault_Plan(TFileOp::Remove, RestoreRemoveInRecovery);
+            FileFault_Plan(TFileOp::Remove, RestoreRemoveInRecovery());
             session.Click("Label_Panel_BackUp_F1");
         });
     } else {

@@ -148,9 +148,9 @@ bool TenDocumentsOnTheStick(THeadlessSession& session) {
     for (int no = 1; no <= 10; ++no) {
         std::string record(23000, ' ');
         record.back() = '\n';
-        record.replace(0, 1, "0");
+        record[0] = '0';
         record.replace(1, 10, Number10(no));
-        record.replace(11, 1, "C");
+        record[11] = 'C';
         documents += record;
     }
     if (!saved.WriteFile("Data\\Denpyou.620", documents) || !StickAt(saved) || !saved.Start() ||

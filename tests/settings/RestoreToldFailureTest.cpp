@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/FileFault.h"
 #include "store/FileSet.h"
@@ -30,6 +31,25 @@ void SaveThenChange(THeadlessSession& session, const std::string& saved, const s
     ASSERT_TRUE(session.WriteFile("Data\\Kokyaku.620", changed));
 }
 
+// The restore from "usb" with the renames counted from its F1 failing.
+void RestoreWithRenamesFailing(THeadlessSession& session, const std::vector<int>& renames) {
+    for (const int n : renames) FileFault_Plan(TFileOp::Rename, n);
+    ASSERT_TRUE(session.Click("Labe_ToPC_FromUSB"));
+    ASSERT_TRUE(session.Click("Label_Panel_BackUp_F1"));
+    FileFault_Reset();
+}
+
+// The restore told failed, the program going on over the user's customers,
+// nothing of the set left in Data.
+void ExpectToldFailedAndPutBack(THeadlessSession& session, const std::string& changed) {
+    EXPECT_FALSE(session.Exited());
+    EXPECT_TRUE(session.Messages().empty());
+    EXPECT_NE(session.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
+    EXPECT_EQ(session.ReadFile("Data\\Kokyaku.620"), changed);
+    EXPECT_FALSE(session.FileExists("Data\\Kokyaku.620.old"));
+    EXPECT_FALSE(session.FileExists(std::string("Data\\") + FileSet_RecordName));
+}
+
 TEST(RestoreToldFailure, AHalfPutBackSetIsNeverReadByTheScreens) {
     const std::string saved = Record(2000, {{1, "控顧客"}}), changed = Record(2000, {{1, "新顧客"}});
     for (const bool stillFails : {false, true}) {
@@ -42,12 +62,8 @@ TEST(RestoreToldFailure, AHalfPutBackSetIsNeverReadByTheScreens) {
         // categories' new contents do not go in; of the roll-back (its
         // record 6), the customers' put-back fails; and, once more, the
         // first put-back of the set's recovery (9, after the categories' 8).
-        FileFault_Plan(TFileOp::Rename, 5);
-        FileFault_Plan(TFileOp::Rename, 7);
-        if (stillFails) FileFault_Plan(TFileOp::Rename, 9);
-        ASSERT_TRUE(session.Click("Labe_ToPC_FromUSB"));
-        ASSERT_TRUE(session.Click("Label_Panel_BackUp_F1"));
-        FileFault_Reset();
+        ASSERT_NO_FATAL_FAILURE(
+            RestoreWithRenamesFailing(session, stillFails ? std::vector<int>{5, 7, 9} : std::vector<int>{5, 7}));
         if (stillFails) {
             EXPECT_TRUE(session.Exited());
             const std::vector<std::string> told = {
@@ -56,12 +72,7 @@ TEST(RestoreToldFailure, AHalfPutBackSetIsNeverReadByTheScreens) {
             EXPECT_TRUE(session.FileExists(std::string("Data\\") + FileSet_RecordName));
             continue;
         }
-        EXPECT_FALSE(session.Exited());
-        EXPECT_TRUE(session.Messages().empty());
-        EXPECT_NE(session.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
-        EXPECT_EQ(session.ReadFile("Data\\Kokyaku.620"), changed);
-        EXPECT_FALSE(session.FileExists("Data\\Kokyaku.620.old"));
-        EXPECT_FALSE(session.FileExists(std::string("Data\\") + FileSet_RecordName));
+        ExpectToldFailedAndPutBack(session, changed);
     }
 }
 
@@ -83,19 +94,9 @@ TEST(RestoreToldFailure, ACustomerFileNotPutBackIsNeverLeftOnlyAsItsOld) {
         // 3), the categories aside (4) and in (5, failing); the "back"
         // record's (6, failing); the customers' put-back (7, failing), the
         // categories' (8); the record's second write (9).
-        FileFault_Plan(TFileOp::Rename, 5);
-        FileFault_Plan(TFileOp::Rename, 6);
-        FileFault_Plan(TFileOp::Rename, 7);
-        if (recordFailsAgain) FileFault_Plan(TFileOp::Rename, 9);
-        ASSERT_TRUE(session.Click("Labe_ToPC_FromUSB"));
-        ASSERT_TRUE(session.Click("Label_Panel_BackUp_F1"));
-        FileFault_Reset();
-        EXPECT_FALSE(session.Exited());
-        EXPECT_TRUE(session.Messages().empty());
-        EXPECT_NE(session.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");
-        EXPECT_EQ(session.ReadFile("Data\\Kokyaku.620"), changed);
-        EXPECT_FALSE(session.FileExists("Data\\Kokyaku.620.old"));
-        EXPECT_FALSE(session.FileExists(std::string("Data\\") + FileSet_RecordName));
+        ASSERT_NO_FATAL_FAILURE(RestoreWithRenamesFailing(
+            session, recordFailsAgain ? std::vector<int>{5, 6, 7, 9} : std::vector<int>{5, 6, 7}));
+        ExpectToldFailedAndPutBack(session, changed);
         // The next restore goes in whole.
         ASSERT_TRUE(session.Click("Label_Panel_BackUp_F1"));
         EXPECT_EQ(session.TextOf("Label_DataSyori_Nokori"), "処理が完了しました");

@@ -119,9 +119,10 @@ TEST_F(BackupTest, AFileAnOlderStickLacksStaysAsItIs) {
     static TRecordFile extra = Record_Define("Data\\Extra.620", 10, 1, widths);
     const TDataFile later{&extra, "Extra.625", 1, 0, true};
     const TDataFile every{&extra, "Extra.625", 1};
+    const TDataFile single{&extra, "Extra.625", 1, 1, true};  // one record kept, as the own company
     const std::string mine = Rec(10, {{0, "自分の"}}), saved = Rec(10, {{0, "控の"}}) + Rec(10, {{0, "控2"}});
     const std::string notRead = "Extra.625を読み込めませんでした。";
-    enum class TCopy { None, Saved, CutShort, Link, Fifo };
+    enum class TCopy { None, Saved, CutShort, Link, DanglingLink, Fifo, FarLarger };
     const struct {
         const char* What;
         const TDataFile& File;
@@ -132,7 +133,9 @@ TEST_F(BackupTest, AFileAnOlderStickLacksStaysAsItIs) {
         {"a stick saved with it", later, TCopy::Saved, ""},
         {"its copy cut short", later, TCopy::CutShort, notRead},
         {"a link at its copy's name", later, TCopy::Link, notRead},
+        {"a dangling link at its copy's name", later, TCopy::DanglingLink, notRead},
         {"a FIFO at its copy's name", later, TCopy::Fifo, notRead},
+        {"a copy far larger than the program writes", single, TCopy::FarLarger, notRead},
         {"a file every stick has, its copy missing", every, TCopy::None, notRead},
     };
     for (const auto& c : cases) {
@@ -149,7 +152,14 @@ TEST_F(BackupTest, AFileAnOlderStickLacksStaysAsItIs) {
                 folder.Write("elsewhere.625", saved);
                 ASSERT_EQ(::symlink(folder.Path("elsewhere.625").c_str(), copy.c_str()), 0);
                 break;
+            case TCopy::DanglingLink:
+                ASSERT_EQ(::symlink(folder.Path("nowhere.625").c_str(), copy.c_str()), 0);
+                break;
             case TCopy::Fifo: ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0); break;
+            case TCopy::FarLarger:  // 4 GB, sparse
+                folder.Write("usb/Extra.625", saved);
+                ASSERT_EQ(::truncate(copy.c_str(), off_t{1} << 32), 0);
+                break;
         }
         WriteData(9, 1, 5);
         folder.Write("Data/Extra.620", mine);

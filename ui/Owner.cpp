@@ -26,8 +26,12 @@ std::string Relative(const std::string& path) {
         return slash == std::string::npos ? std::string() : path.substr(slash + 1);
     }
     const std::string& root = SourceRoot();
-    if (!root.empty() && path.compare(0, root.size(), root) == 0) return path.substr(root.size());
-    return path;  // already relative
+    std::string rel = !root.empty() && path.compare(0, root.size(), root) == 0 ? path.substr(root.size()) : path;
+    // A compiler launcher that names the sources relative to the build
+    // folder (ccache's base_dir) leaves "../" before the tree's own path,
+    // as many as the folder each target compiles in lies deep.
+    while (rel.compare(0, 3, "../") == 0 || rel.compare(0, 2, "./") == 0) rel.erase(0, rel[0] == '.' && rel[1] == '/' ? 2 : 3);
+    return rel;
 }
 
 std::unordered_map<const TControl*, std::string>& Owners() {

@@ -5,6 +5,7 @@
 // ("Edit_DenpPlace" on "Shape_DenpPlace"); the frame draws its border, red
 // while the edit is the cursor cell.
 #include <climits>
+#include <vector>
 
 #include "editor/DenpyouCommands.h"
 #include "editor/DenpyouTyped.h"
@@ -42,9 +43,10 @@ struct TEditLook {
     TImeMode Ime;
 };
 
-// An edit of maxLength bytes on its frame.
+// An edit of maxLength bytes on its frame; both added to the cells of an
+// input area when one is given.
 TEdit* FramedEdit(TForm& form, const std::string& editName, const std::string& frameName, TBox frame, TBox edit,
-                  int maxLength, const TEditLook& look) {
+                  int maxLength, const TEditLook& look, std::vector<TControl*>* area = nullptr) {
     auto* shape = Ui_BuildAs<TShape>(
         form, {TControlKind::Shape, frameName.c_str(), Panel, frame.Left, frame.Top, frame.Width, Frame_Height});
     shape->Pen.Color = look.Pen;
@@ -58,6 +60,7 @@ TEdit* FramedEdit(TForm& form, const std::string& editName, const std::string& f
     e->MaxLength = maxLength;
     e->Alignment = look.Align;
     e->ImeMode = look.Ime;
+    if (area) area->insert(area->end(), {shape, e});
     return e;
 }
 
@@ -90,8 +93,11 @@ constexpr THeaderField Header_Fields[] = {
     {"Edit_DenpYoukouDay", {880, 64, 25}, {884, 66, 19}, 2, false},
 };
 
-// The grid's headings, then its rows from the column table.
+// The grid's headings, then its rows from the column table. The rows' cells,
+// their labels too, are one input area: a press on a line between them or on
+// a label goes to the nearest cell.
 void Grid_CreateControls(TForm& form) {
+    std::vector<TControl*> cells;
     for (const TGridColumn& col : Grid_Columns)
         Ui_Build(form, {TControlKind::Label, (std::string("Label_Head_") + col.Prefix).c_str(), Panel, col.Head.Left,
                         Grid_HeadTop, col.Head.Width, Grid_HeadHeight, col.Heading, clMoneyGreen, clBlack, -12,
@@ -101,16 +107,18 @@ void Grid_CreateControls(TForm& form) {
         for (const TGridColumn& col : Grid_Columns) {
             const std::string name = Ui_RowName(col.Prefix, row);
             if (col.Kind == TControlKind::Label) {
-                Ui_Build(form, {TControlKind::Label, name.c_str(), Panel, col.Edit.Left, Grid_EditTop + step,
-                                col.Edit.Width, Edit_Height, "", col.Color, col.FontColor, col.FontHeight,
-                                *col.Font, col.Align});
+                cells.push_back(Ui_Build(form, {TControlKind::Label, name.c_str(), Panel, col.Edit.Left,
+                                                Grid_EditTop + step, col.Edit.Width, Edit_Height, "", col.Color,
+                                                col.FontColor, col.FontHeight, *col.Font, col.Align}));
                 continue;
             }
             FramedEdit(form, name, Ui_RowName(col.Frame, row), {col.Box.Left, Grid_FrameTop + step, col.Box.Width},
                        {col.Edit.Left, Grid_EditTop + step, col.Edit.Width}, col.Width,
-                       {col.Pen, col.Fill, col.Color, col.FontColor, *col.Font, col.FontHeight, col.Align, col.Ime});
+                       {col.Pen, col.Fill, col.Color, col.FontColor, *col.Font, col.FontHeight, col.Align, col.Ime},
+                       &cells);
         }
     }
+    form.AddInputArea(cells);
 }
 
 // The half-page buttons, level with the total.

@@ -146,69 +146,22 @@ void TForm::PlaceCaretAt(TEdit* edit, int x) {
     edit->SetSel(std::max(0, x - 2 + perByte / 2) / perByte, 0);
 }
 
-namespace {
-
-// Bounds and points in the parent's coordinates.
-bool HoldsPoint(const TControl* c, int x, int y) {
-    return x >= c->Left && y >= c->Top && x < c->Left + c->Width && y < c->Top + c->Height;
-}
-
-bool HoldsControl(const TControl* outer, const TControl* inner) {
-    return inner->Left >= outer->Left && inner->Top >= outer->Top &&
-           inner->Left + inner->Width <= outer->Left + outer->Width &&
-           inner->Top + inner->Height <= outer->Top + outer->Height;
-}
-
-// The control's pixel nearest to a point, in the control's own coordinates.
-int NearestX(const TControl* c, int x) { return std::clamp(x - c->Left, 0, std::max(0, c->Width - 1)); }
-int NearestY(const TControl* c, int y) { return std::clamp(y - c->Top, 0, std::max(0, c->Height - 1)); }
-
-long DistanceSquared(const TControl* c, int x, int y) {
-    const long dx = x - (c->Left + NearestX(c, x)), dy = y - (c->Top + NearestY(c, y));
-    return dx * dx + dy * dy;
-}
-
-bool TakesNoPress(const TControl* c) { return !c->Focusable() && !c->OnMouseDown && !c->OnMouseUp && !c->OnClick; }
-
-}  // namespace
-
-// The box is the topmost visible shape under the point at or below the
-// control pressed; it frames the edits of its parent that lie wholly inside
-// it, shown or not (a line hidden for a while leaves the box what it is).
-// Edits that cannot take the focus now never take the press.
-TEdit* TForm::FramedEditAt(TControl* control, int x, int y) const {
-    if (!control->Parent() || !TakesNoPress(control)) return nullptr;
-    const int px = control->Left + x, py = control->Top + y;
-    const auto& siblings = control->Parent()->Children();
-    auto below = std::find(siblings.rbegin(), siblings.rend(), control);
-    auto shape = std::find_if(below, siblings.rend(), [&](TControl* c) {
-        return c->Kind() == TControlKind::Shape && c->Visible() && HoldsPoint(c, px, py);
-    });
-    if (shape == siblings.rend() || !TakesNoPress(*shape)) return nullptr;
-    int framed = 0;
-    TEdit* nearest = nullptr;
-    long best = 0;
-    for (TControl* c : siblings) {
-        if (c->Kind() != TControlKind::Edit || !HoldsControl(*shape, c)) continue;
-        ++framed;
-        const long distance = DistanceSquared(c, px, py);
-        if (c->CanFocus() && (!nearest || distance < best)) {
-            nearest = static_cast<TEdit*>(c);
-            best = distance;
-        }
-    }
-    return framed > 1 ? nearest : nullptr;
+void TForm::AddInputArea(const std::vector<TControl*>& controls) {
+    for (TInputArea& area : InputArea_Of(controls)) areas_.push_back(std::move(area));
 }
 
 void TForm::PressControl(TControl* control, int x, int y) {
     pressed_ = pressedVia_ = nullptr;
-    if (!control || !control->Showing() || !control->EffectivelyEnabled()) return;
-    if (TEdit* edit = FramedEditAt(control, x, y)) {
-        const int px = control->Left + x, py = control->Top + y;
-        PressControl(edit, NearestX(edit, px), NearestY(edit, py));
+    if (!control || !control->Showing()) return;
+    if (TEdit* edit = InputArea_EditFor(areas_, control, x, y)) {
+        // The edit's point nearest the press, in the edit's coordinates.
+        const int px = x + control->ScreenLeft() - edit->Parent()->ScreenLeft();
+        const int py = y + control->ScreenTop() - edit->Parent()->ScreenTop();
+        PressControl(edit, InputArea_NearestX(edit, px), InputArea_NearestY(edit, py));
         if (pressed_ == edit) pressedVia_ = control;
         return;
     }
+    if (!control->EffectivelyEnabled()) return;
     if (control->Focusable()) {
         FocusControl(control, true);
         if (focused_ != control) return;  // refused: the press goes no further
@@ -223,11 +176,12 @@ void TForm::ReleaseControl(TControl* control, int x, int y) {
     if (control != pressed_) {
         // Released on what passed the press on: on the edit, at its point
         // nearest the release.
-        const int px = control->Left + x, py = control->Top + y;
+        const int px = x + control->ScreenLeft() - pressed_->Parent()->ScreenLeft();
+        const int py = y + control->ScreenTop() - pressed_->Parent()->ScreenTop();
         const bool inside = x >= 0 && y >= 0 && x < control->Width && y < control->Height;
         control = pressed_;
-        x = inside ? NearestX(control, px) : px - control->Left;
-        y = inside ? NearestY(control, py) : py - control->Top;
+        x = inside ? InputArea_NearestX(control, px) : px - control->Left;
+        y = inside ? InputArea_NearestY(control, py) : py - control->Top;
     }
     pressed_ = pressedVia_ = nullptr;
     if (control->OnMouseUp) control->OnMouseUp(control, TMouseButton::mbLeft, {}, x, y);

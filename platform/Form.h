@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Controls.h"
+#include "platform/InputArea.h"
 
 // What the form asks of whatever shows it.
 class TFormHost {
@@ -65,11 +66,10 @@ public:
     TControl* MouseDown(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = {});
     void MouseUp(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = {});
     // Mouse on a named control (scenarios): press at a point inside it.
-    // A press on the bare ground of a frame box, a shape around more than
-    // one edit of its parent (or a label with no mouse handlers over it), is
-    // a press on the box's edit nearest the point that can take the focus,
-    // at that edit's point nearest it: the box's lines have gaps between
-    // them that would otherwise take the press and move nothing.
+    // A press that no control takes, in a frame box or an input area
+    // (platform/InputArea.h), is a press on the nearest edit that can take
+    // the focus, at that edit's point nearest it, and its release on what
+    // was pressed clicks that edit.
     void PressControl(TControl* control, int x, int y);
     void ReleaseControl(TControl* control, int x, int y);
     void ClickControl(TControl* control);
@@ -82,6 +82,12 @@ public:
 
     // Topmost visible control at a window position (nullptr: the form).
     TControl* ControlAt(int x, int y) const;
+
+    // The input areas (platform/InputArea.h): the edits a table lays out
+    // together, with their frames and the other cells of its rows, each
+    // group of them on one parent an area.
+    void AddInputArea(const std::vector<TControl*>& controls);
+    const std::vector<TInputArea>& InputAreas() const { return areas_; }
 
     std::function<void(TShiftState shift, int x, int y)> OnMouseWheelDown;
     std::function<void(TShiftState shift, int x, int y)> OnMouseWheelUp;
@@ -102,13 +108,13 @@ private:
     void Adopt(std::unique_ptr<TControl> control);
     void MoveTab(bool backwards);
     TControl* HitTest(TControl* control, int x, int y) const;
-    TEdit* FramedEditAt(TControl* control, int x, int y) const;
     void PlaceCaretAt(TEdit* edit, int x);
 
     std::vector<std::unique_ptr<TControl>> owned_;
     std::vector<TControl*> all_;
     std::vector<TControl*> topLevel_;
     std::unordered_map<std::string, TControl*> byName_;
+    std::vector<TInputArea> areas_;
     TControl* focused_ = nullptr;
     TControl* pressed_ = nullptr;
     TControl* pressedVia_ = nullptr;  // the box (or label) that passed the press to pressed_

@@ -86,10 +86,16 @@ TControl* TEditCell::Control() const { return Ui_Control(Name().c_str()); }
 TEdit* TEditCell::Edit() const { return Boxed(Spec()) ? nullptr : Ui_Edit(Name().c_str()); }
 
 void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where) {
+    std::vector<TControl*> area;  // the table's edits with their frames
     for (int i = 0; i < static_cast<int>(table.Rows.size()); ++i)
         for (int r = 0; r < table.Family; ++r) {
             const TEditCell cell{&table, i, r};
             TControl& c = Ui_Built(form, cell.Name(), where);
+            const TEditInput input = cell.Spec().Input;
+            if (input == TEditInput::Text || input == TEditInput::DatePart) {
+                area.push_back(&c);
+                if (const char* frame = cell.Spec().Frame) area.push_back(&Ui_Built(form, RowName(frame, cell), where));
+            }
             // A check box outside the focus codes has nothing to ready on
             // focus-in: it keeps the commit flag as the focus found it.
             const bool check = cell.Spec().Input == TEditInput::Check;
@@ -98,6 +104,8 @@ void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where)
             c.OnKeyDown = [cell](TControl*, Word key, TShiftState) { Edit_KeyDown(cell, key); };
             if (check) c.OnClick = [cell](TControl*) { Edit_Click(cell); };
         }
+    // A press between the table's edits goes to the nearest (platform/InputArea.h).
+    form.AddInputArea(area);
 }
 
 void Edit_Enter(const TEditCell& cell) {

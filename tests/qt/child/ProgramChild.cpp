@@ -12,6 +12,8 @@
 //       button; then prints "focus NAME caret X Y W H" (the focused control,
 //       the caret rectangle the window answers the input method, in logical
 //       pixels) and saves the window's picture in device pixels.
+//   syori_program_child sweep MENU [STEP] | sweep areas
+//       presses over every input area of every screen (tests/qt/child/PressSweep.h).
 //   syori_program_child session [restore] [quit]
 //       in a program folder of its own (printed as "folder PATH" first):
 //       two categories stored out of their readings' order, a deleted
@@ -45,6 +47,7 @@
 #include "platform/FileFault.h"
 #include "platform/qt/QtApplication.h"
 #include "tests/RestoreRemovals.h"
+#include "tests/qt/child/PressSweep.h"
 #include "tools/Headless.h"
 
 namespace {
@@ -222,7 +225,8 @@ int Entry() {
     const std::string mode = Arg(1);
     if (mode == "window") return Window();
     if (mode == "session") return Session();
-    std::fprintf(stderr, "usage: syori_program_child window | session [restore] [quit]\n");
+    if (mode == "sweep") return Arg(3).empty() ? PressSweep(Arg(2)) : PressSweep(Arg(2), std::stoi(Arg(3)));
+    std::fprintf(stderr, "usage: syori_program_child window | session [restore] [quit] | sweep MENU [STEP] | sweep areas\n");
     return 2;
 }
 

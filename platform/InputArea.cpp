@@ -115,14 +115,17 @@ TEdit* InputArea_EditFor(const std::vector<TInputArea>& areas, const TControl* c
         if (box.Decided) return box.Edit;
     }
     // The innermost control with an area under the point, from the one
-    // pressed up; areas overlapping there (a screen's fields around another
-    // table's pair) answer together.
+    // pressed up: the nearest edit of all its areas (a screen's tables lie
+    // beside and inside each other: a pair of margins among its fields).
     int px = x, py = y;  // in the coordinates of c
     for (const TControl* c = control; c; c = c->Parent()) {
-        std::vector<TEdit*> edits;
-        for (const TInputArea& a : areas)
-            if (a.Parent == c && a.Holds(px, py)) edits.insert(edits.end(), a.Edits.begin(), a.Edits.end());
-        if (!edits.empty()) return Nearest(edits, px, py);
+        const auto on = [c](const TInputArea& a) { return a.Parent == c; };
+        if (std::any_of(areas.begin(), areas.end(), [&](const TInputArea& a) { return on(a) && a.Holds(px, py); })) {
+            std::vector<TEdit*> edits;
+            for (const TInputArea& a : areas)
+                if (on(a)) edits.insert(edits.end(), a.Edits.begin(), a.Edits.end());
+            return Nearest(edits, px, py);
+        }
         px += c->Left;
         py += c->Top;
     }

@@ -14,7 +14,8 @@
 // - an input area: the edits a table lays out together on one parent (a
 //   grid, the fields of a screen), over the bounds of its controls. A press
 //   inside it that no enabled edit and nothing else taking presses covers
-//   goes to the area's nearest edit that can take the focus.
+//   goes to the nearest edit that can take the focus of the areas on that
+//   parent (a screen's tables lie beside and inside each other).
 //
 // Controls that take presses themselves (edits that can take the focus,
 // check boxes, radio buttons, labels with a click of their own) keep them,

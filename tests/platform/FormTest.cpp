@@ -218,6 +218,83 @@ TEST_F(FrameBoxFixture, APressOnABoxGoesToItsNearestEdit) {
     }
 }
 
+// An input area: a grid of two rows of two framed cells (1 pixel between
+// the frames), a caption, a label with a click of its own and a check box in
+// its frame, the second row's first cell disabled; beside it a second table's
+// pair lying inside the area; and outside every area a bare panel ground.
+struct InputAreaFixture : FormFixture {
+    struct TCell {
+        TShape* Frame;
+        TEdit* Edit;
+    };
+    TCell Cell(const char* name, int left, int top) {
+        auto* frame = form.Create<TShape>(std::string("Frame") + name, panel);
+        frame->SetBounds(left, top, 60, 19);
+        auto* edit = form.Create<TEdit>(name, panel);
+        edit->SetBounds(left + 2, top + 2, 56, 14);
+        Watch(edit);
+        return {frame, edit};
+    }
+    TCell r1c1 = Cell("R1C1", 200, 150), r1c2 = Cell("R1C2", 261, 150);
+    TCell r2c1 = Cell("R2C1", 200, 170), r2c2 = Cell("R2C2", 261, 170);
+    TLabel* caption = form.Create<TLabel>("Caption", panel);
+    TLabel* button = form.Create<TLabel>("Button", panel);
+    TShape* checkFrame = form.Create<TShape>("CheckFrame", panel);
+    TCheckBox* check = form.Create<TCheckBox>("Check", panel);
+    TCell pair = Cell("Pair", 330, 150);
+
+    InputAreaFixture() {
+        caption->SetBounds(200, 192, 40, 14);
+        button->SetBounds(250, 192, 40, 14);
+        Watch(button);
+        checkFrame->SetBounds(296, 190, 104, 20);  // as far as the pair's right
+        check->SetBounds(300, 192, 20, 14);
+        r2c1.Edit->SetEnabled(false);
+        form.AddInputArea({r1c1.Frame, r1c1.Edit, r1c2.Frame, r1c2.Edit, r2c1.Frame, r2c1.Edit, r2c2.Frame,
+                           r2c2.Edit, caption, button, checkFrame, check});
+        form.AddInputArea({pair.Frame, pair.Edit});
+    }
+};
+
+// Where a press that no control takes lands, and what keeps its press.
+TEST_F(InputAreaFixture, APressBetweenTheCellsGoesToTheNearestEdit) {
+    const struct {
+        const char* What;
+        int X, Y;
+        const char* Focused;  // nullptr: the focus stays on EditA
+        const char* Log;      // what the press logs besides, if anything
+    } cases[] = {
+        {"the line between the rows", 290, 169, "R2C2", nullptr},
+        {"the line between the columns", 260, 158, "R1C1", nullptr},
+        {"a frame's margin around one edit", 261, 151, "R1C2", nullptr},
+        {"on the caption", 210, 200, "R1C1", nullptr},  // R2C1 is disabled
+        {"on the disabled cell", 210, 176, "R1C1", nullptr},
+        {"on the label with a click", 260, 198, nullptr, "click Button"},
+        {"on the check box's frame", 297, 191, nullptr, nullptr},
+        {"nearer the other table's pair", 327, 158, "Pair", nullptr},
+        {"outside every area", 200, 250, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        a->SetFocus();
+        log.clear();
+        form.MouseDown(c.X, c.Y);
+        form.MouseUp(c.X, c.Y);
+        TControl* focused = form.ActiveControl();
+        if (!c.Focused) {
+            EXPECT_EQ(focused, a);
+        } else {
+            ASSERT_TRUE(focused);
+            EXPECT_EQ(focused->Name(), c.Focused);
+            EXPECT_NE(std::find(log.begin(), log.end(), std::string("click ") + c.Focused), log.end());
+        }
+        if (c.Log) {
+            EXPECT_NE(std::find(log.begin(), log.end(), c.Log), log.end());
+        }
+        EXPECT_FALSE(check->Checked());
+    }
+}
+
 TEST_F(FormFixture, AutoSelectSelectsAllFromCodeButNotFromTheMouse) {
     b->SetText("1234");
     b->SetFocus();

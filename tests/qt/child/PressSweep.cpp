@@ -177,9 +177,9 @@ private:
 
     // Where a press at a pixel of the form must leave the focus: the nearest
     // edit that can take it of a white frame box under the pixel (the
-    // topmost), else of the areas on the parent that hold it (a table's area
-    // may lie inside another's: a pair of margins among a screen's fields);
-    // every one as near as the nearest.
+    // topmost), else, inside an area, of every area on the parent (a table's
+    // area may lie inside another's: a pair of margins among a screen's
+    // fields); every one as near as the nearest. None outside them.
     std::vector<const TEdit*> ExpectAt(const TInputArea& area, int x, int y) const {
         std::vector<const TEdit*> edits;
         const auto& children = area.Parent->Children();
@@ -189,10 +189,14 @@ private:
                     if (f->Kind() == TControlKind::Edit && f->Width > 0 && f->Height > 0 && HoldsControl(*c, f) &&
                         f->CanFocus())
                         edits.push_back(static_cast<const TEdit*>(f));
+        const auto& areas = form_.InputAreas();
         const int ax = x - area.Parent->ScreenLeft(), ay = y - area.Parent->ScreenTop();
-        if (edits.empty())
-            for (const TInputArea& a : form_.InputAreas())
-                if (a.Parent == area.Parent && a.Holds(ax, ay))
+        const bool inside = std::any_of(areas.begin(), areas.end(), [&](const TInputArea& a) {
+            return a.Parent == area.Parent && a.Holds(ax, ay);
+        });
+        if (edits.empty() && inside)
+            for (const TInputArea& a : areas)
+                if (a.Parent == area.Parent)
                     for (const TEdit* edit : a.Edits)
                         if (edit->CanFocus()) edits.push_back(edit);
         double nearest = 1e9;

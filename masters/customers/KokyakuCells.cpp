@@ -97,11 +97,34 @@ bool Kokyaku_WriteFieldAtLine(int k, const char* text, int row) {
     return written;
 }
 
+namespace {
+
+// A cell below the empty row takes no focus: the focus goes on to the empty
+// row's cell of the same column, which takes it as from another row (its
+// number, the record label, its frame), with the caret after its text: that
+// is where a new customer is typed, and the rows look alike. A page with no
+// empty row on it (its top past the last customer) sends the focus back.
+void EnterEmptyRowInstead(const TEditCell& cell) {
+    const int emptyRow = Kokyaku_Count - Kokyaku_Top;
+    if (emptyRow < 0) {
+        Focus_Restore();
+        return;
+    }
+    const TEditCell target = {cell.Table, cell.Index, emptyRow};
+    Edit_Focus(target);
+    TEdit* edit = target.Edit();
+    if (!edit || !edit->Focused()) return;
+    Kokyaku_NumberCursorRow();
+    edit->SetSel(static_cast<int>(edit->Text().size()), 0);
+}
+
+}  // namespace
+
 bool Kokyaku_CellEnter(const TEditCell& cell) {
     const int row = cell.Row;
     const int n = Kokyaku_Top + row + 1;
     if (n > Kokyaku_Count + 1) {
-        Focus_Restore();
+        EnterEmptyRowInstead(cell);
         return false;
     }
     const bool newRow = Kokyaku_Row != row;

@@ -2,7 +2,7 @@
 // cells a row, each written through to the file as it is committed. Row r
 // (0 ... 12, its controls numbered r + 1) shows customer Kokyaku_Top + r + 1;
 // the row after the last customer is the empty row, where a new customer is
-// typed, and the rows below it take no focus.
+// typed, and a cell of a row below it passes the focus on to the empty row.
 #pragma once
 
 #include <string>

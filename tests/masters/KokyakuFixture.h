@@ -37,6 +37,20 @@ inline std::string Kokyaku_TestRecord(int i) {
     return r;
 }
 
+// Where field k lies in a customer record.
+inline size_t Kokyaku_TestOffset(int k) {
+    int offset = 0;
+    for (int i = 0; i < k; ++i) offset += Kokyaku_FieldWidth[i];
+    return static_cast<size_t>(offset);
+}
+
+// A customer record holding a first name alone.
+inline std::string Kokyaku_NameRecord(const std::string& name1) {
+    std::string r(Kokyaku_RecLen - 1, ' ');
+    r += '\n';
+    return r.replace(Kokyaku_TestOffset(KokyakuField_Name_1), name1.size(), name1);
+}
+
 // Customers first ... last, in order.
 inline std::string Kokyaku_TestFile(int first, int last) {
     std::string all;

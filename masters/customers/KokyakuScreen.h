@@ -102,9 +102,9 @@ TShape* Kokyaku_CellFrame(int column, int row);
 // cursor row when row < 0): text holds the field's width in bytes. Marks the
 // customers changed. Nothing is stored for a row below the empty row, nor
 // while that row's first-name cell is empty or begins with a blank; on the
-// empty row the customer is appended, with the first name and the field.
-// The count label follows. false when the file was not written: the
-// customers then do not count as changed for it.
+// empty row the customer is appended, holding every cell of the row as it
+// shows and the field. The count label follows. false when the file was not
+// written: the customers then do not count as changed for it.
 bool Kokyaku_WriteFieldAtLine(int k, const char* text, int row = -1);
 
 // The nine columns of the 13 rows.

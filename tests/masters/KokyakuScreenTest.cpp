@@ -163,6 +163,35 @@ TEST(KokyakuBelowTheEmptyRow, RefusedUnderTheLockAndWithoutAnEmptyRow) {
     }
 }
 
+// The empty row's customer comes into being with every cell of its row as
+// it shows: what was typed before the first name is stored with it, each
+// field left-aligned in its width, whether the name is committed by Return
+// or by leaving it.
+TEST(KokyakuNewCustomer, HoldsEveryCellTypedBeforeItsName) {
+    for (const bool byReturn : {true, false}) {
+        SCOPED_TRACE(byReturn ? "Return" : "left");
+        TKokyakuRun run;
+        run.StartWith(3);
+        run.TypeBesideTheName(3);
+        ASSERT_TRUE(Kokyaku_SameBytes(run.File(), Kokyaku_TestFile(1, 3)));  // no name yet: nothing
+        run.Focus(Name_1, 3);
+        run.Type("山田電気");
+        if (byReturn) run.Key(vk::Return);
+        else run.Focus(Tel, 0);
+        EXPECT_TRUE(Kokyaku_SameBytes(run.File(), Kokyaku_TestFile(1, 3) + Kokyaku_TypedRecord("山田電気")));
+        EXPECT_EQ(Kokyaku_Count, 4);
+        EXPECT_EQ(run.Text("Label_KokyakuDs"), "4");
+        // Each later commit on the row writes its field in place.
+        run.Focus(Kana, 3);
+        run.Key(vk::End);
+        run.Type("ｻﾝ");
+        run.Key(vk::Return);
+        std::string expected = Kokyaku_TestFile(1, 3) + Kokyaku_TypedRecord("山田電気");
+        expected.replace(3 * Kokyaku_RecLen + 81, 10, Kokyaku_Padded("ﾔﾏﾀﾞｻﾝ", 10));
+        EXPECT_TRUE(Kokyaku_SameBytes(run.File(), expected));
+    }
+}
+
 // A click where a row's name or address box shows between its lines goes to
 // the nearest line of that very row: what is typed there is what Return
 // stores, and customer 1's name, focused with its text selected as the screen

@@ -95,7 +95,7 @@ bool Kokyaku_WriteField(int n, int k, const char* text) {
     return n >= 1 && n <= Kokyaku_Count && Record_WriteField(Kokyaku_File, n, k, text);
 }
 
-bool Kokyaku_Append(std::initializer_list<std::pair<int, const char*>> fields) {
+bool Kokyaku_Append(std::span<const std::pair<int, const char*>> fields) {
     return Record_AppendFields(Kokyaku_File, fields);
 }
 

@@ -3,7 +3,7 @@
 // in the file and are read record by record.
 #pragma once
 
-#include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "store/MasterFields.h"
@@ -55,9 +55,10 @@ void Kokyaku_LoadByName(const char* name1, const char* name2);
 // Writes width bytes of text as field k of customer n (1 ... Kokyaku_Count).
 // false when it was not written; the file is then as it was.
 bool Kokyaku_WriteField(int n, int k, const char* text);
-// Appends customer Kokyaku_Count + 1 holding the given fields, or nothing
-// (Record_AppendFields, store/RecordEdit.h).
-bool Kokyaku_Append(std::initializer_list<std::pair<int, const char*>> fields);
+// Appends customer Kokyaku_Count + 1 holding the given fields (a field given
+// twice holds the later text), or nothing (Record_AppendFields,
+// store/RecordEdit.h).
+bool Kokyaku_Append(std::span<const std::pair<int, const char*>> fields);
 // Inserts a blank customer as customer n (1 ... Kokyaku_Count + 1), the ones
 // from n on moved one place on (Record_InsertBlank, store/RecordEdit.h).
 // Returns whether it was inserted; else file and count are as they were.

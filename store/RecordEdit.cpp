@@ -50,7 +50,7 @@ bool CountAdded(TRecordFile& file, bool written) {
 
 }  // namespace
 
-bool Record_AppendFields(TRecordFile& file, std::initializer_list<std::pair<int, const char*>> fields) {
+bool Record_AppendFields(TRecordFile& file, std::span<const std::pair<int, const char*>> fields) {
     // The record is built in the buffer, which is put back afterwards.
     std::vector<char> kept = file.RecBuf;
     std::fill(file.RecBuf.begin(), file.RecBuf.end(), ' ');

@@ -2,17 +2,18 @@
 // product files), each change complete or not made at all.
 #pragma once
 
-#include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "store/Record.h"
 
 // Appends record Count + 1, in one record write (journaled), as a blank
 // record holding the given fields (field number and its width bytes of text,
-// a NUL ending one early), and counts it. RecBuf is as it was afterwards.
+// a NUL ending one early; laid in order, so a field given twice holds the
+// later text), and counts it. RecBuf is as it was afterwards.
 // false when it was not written: the file is then cut back to its old size,
 // and the count taken from the file's size again.
-bool Record_AppendFields(TRecordFile& file, std::initializer_list<std::pair<int, const char*>> fields);
+bool Record_AppendFields(TRecordFile& file, std::span<const std::pair<int, const char*>> fields);
 
 // Inserts a blank record (blanks, a line feed last) as record n
 // (1 ... Count + 1): records n ... Count move one place on, in one journaled

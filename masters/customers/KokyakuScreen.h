@@ -2,7 +2,7 @@
 // cells a row, each written through to the file as it is committed. Row r
 // (0 ... 12, its controls numbered r + 1) shows customer Kokyaku_Top + r + 1;
 // the row after the last customer is the empty row, where a new customer is
-// typed, and the rows below it take no focus.
+// typed, and a cell of a row below it passes the focus on to the empty row.
 #pragma once
 
 #include <string>
@@ -102,9 +102,9 @@ TShape* Kokyaku_CellFrame(int column, int row);
 // cursor row when row < 0): text holds the field's width in bytes. Marks the
 // customers changed. Nothing is stored for a row below the empty row, nor
 // while that row's first-name cell is empty or begins with a blank; on the
-// empty row the customer is appended, with the first name and the field.
-// The count label follows. false when the file was not written: the
-// customers then do not count as changed for it.
+// empty row the customer is appended, holding every cell of the row as it
+// shows and the field. The count label follows. false when the file was not
+// written: the customers then do not count as changed for it.
 bool Kokyaku_WriteFieldAtLine(int k, const char* text, int row = -1);
 
 // The nine columns of the 13 rows.

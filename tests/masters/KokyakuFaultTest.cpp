@@ -104,6 +104,50 @@ TEST(KokyakuFaultAppend, AFailedAppendIsCutBack) {
     }
 }
 
+// A new customer typed whole, its first name last: whichever step of its
+// append fails, the file holds all of it or none of it, never a customer
+// without the cells typed before its name. When none, the user is told, the
+// first name shows what the file holds (no customer) and the row's other
+// cells keep what was typed, which the name typed again stores with it.
+TEST(KokyakuFaultSteps, ANewCustomerIsAppendedWholeOrNotAtAll) {
+    const std::string stored = Kokyaku_TestFile(1, 5);
+    const std::string appended = stored + Kokyaku_TypedRecord("新規");
+    std::unique_ptr<TKokyakuRun> run;
+    const int failed = FaultSteps_Each(
+        [&](const std::function<void()>& arm) {
+            run = std::make_unique<TKokyakuRun>();
+            run->StartWith(5);
+            run->TypeBesideTheName(5);
+            run->Focus(Name_1, 5);
+            run->Type("新規");
+            arm();
+            run->Key(vk::Return);
+        },
+        [&] {
+            if (run->File() != stored) {  // a failure the write got over
+                EXPECT_TRUE(Kokyaku_SameBytes(run->File(), appended));
+                EXPECT_TRUE(run->Session.Messages().empty());
+                return;
+            }
+            EXPECT_EQ(Kokyaku_Count, 5);
+            EXPECT_EQ(run->Text("Label_KokyakuDs"), "5");
+            EXPECT_EQ(run->Session.Messages(), std::vector<std::string>{NotSaved});
+            EXPECT_EQ(run->Text(TKokyakuRun::Cell(Name_1, 5)), std::string(40, ' '));
+            for (const auto& [column, text] : Kokyaku_TypedBesideTheName) {  // the focused one bare
+                const int width = Kokyaku_CellWidth(column);
+                EXPECT_EQ(Kokyaku_Padded(run->Text(TKokyakuRun::Cell(column, 5)), width), Kokyaku_Padded(text, width));
+            }
+            run->Focus(Name_1, 5);
+            run->Type("新規");
+            run->Key(vk::Return);
+            EXPECT_TRUE(Kokyaku_SameBytes(run->File(), appended));
+        },
+        5);
+    EXPECT_GE(failed, 4);  // at least the journal's and the record's writes and flushes
+    EXPECT_TRUE(Kokyaku_SameBytes(run->File(), appended));
+    EXPECT_TRUE(run->Session.Messages().empty());
+}
+
 // A field of a stored customer that cannot be written: the user is told, the
 // cell and the customer's fields in memory show what the file holds, and the
 // customers do not count as changed (the exit does not sort them for it).

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "ui/Build.h"
 #include "masters/customers/KokyakuScreen.h"
@@ -34,6 +35,37 @@ inline std::string Kokyaku_TestRecord(int i) {
         {91, i % 3 == 0 ? "御中" : ""}, {97, zip}, {213, Kokyaku_TestTel(i)},
     };
     for (const auto& [offset, text] : fields) r.replace(static_cast<size_t>(offset), text.size(), text);
+    return r;
+}
+
+// Where field k lies in a customer record.
+inline size_t Kokyaku_TestOffset(int k) {
+    int offset = 0;
+    for (int i = 0; i < k; ++i) offset += Kokyaku_FieldWidth[i];
+    return static_cast<size_t>(offset);
+}
+
+// A new customer's cells besides its first name (column, text), in the order
+// Return goes through them.
+inline const std::pair<int, const char*> Kokyaku_TypedBesideTheName[] = {
+    {KokyakuColumn_Name_2, "本店"},    {KokyakuColumn_Kana, "ﾔﾏﾀﾞ"},   {KokyakuColumn_Keisyou, "御中"},
+    {KokyakuColumn_Zip, "123-4567"}, {KokyakuColumn_Prif, "東京都"}, {KokyakuColumn_City, "千代田区"},
+    {KokyakuColumn_Banti, "1-2-3"},  {KokyakuColumn_Tel, "03-1234-5678"},
+};
+
+// A customer record holding a first name alone.
+inline std::string Kokyaku_NameRecord(const std::string& name1) {
+    std::string r(Kokyaku_RecLen - 1, ' ');
+    r += '\n';
+    return r.replace(Kokyaku_TestOffset(KokyakuField_Name_1), name1.size(), name1);
+}
+
+// The customer record those cells and a first name make: each field
+// left-aligned in blanks.
+inline std::string Kokyaku_TypedRecord(const std::string& name1) {
+    std::string r = Kokyaku_NameRecord(name1);
+    for (const auto& [column, text] : Kokyaku_TypedBesideTheName)
+        r.replace(Kokyaku_TestOffset(Kokyaku_Cell(column).Field), std::string(text).size(), text);
     return r;
 }
 
@@ -78,6 +110,15 @@ public:
     static std::string Cell(int column, int row) { return Ui_RowName(Kokyaku_Cell(column).Edit, row + 1); }
     static std::string NumberLabel(int row) { return Ui_RowName("Label_PanelKokyaku_No_", row + 1); }
     void Focus(int column, int row) { Click(Cell(column, row)); }
+    // The new customer's cells besides its first name typed into a row, each
+    // left by Return.
+    void TypeBesideTheName(int row) {
+        Focus(KokyakuColumn_Name_2, row);
+        for (const auto& [column, text] : Kokyaku_TypedBesideTheName) {
+            Type(text);
+            Key(vk::Return);
+        }
+    }
     // The page repainted from a page top, as deletions on a later page may
     // leave it.
     static void ShowFrom(int top) {

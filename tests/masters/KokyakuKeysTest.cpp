@@ -163,15 +163,18 @@ TEST_F(KokyakuKeys, TypingANewCustomerInTheLastRow) {
 }
 
 // Return in the telephone of the empty row in the middle of the page, its
-// first name empty: the row below refuses the focus, which stays.
-TEST_F(KokyakuKeys, ReturnIntoARowBelowTheEmptyRowStays) {
+// first name empty: the row below passes the focus on to the empty row's
+// first name, as in the last row; Down from the empty row stays in it.
+TEST_F(KokyakuKeys, KeysIntoARowBelowTheEmptyRowStayInIt) {
     StartWith(6);
     Focus(Tel, 6);
     Key(vk::Return);
-    EXPECT_EQ(Focused(), Cell(Tel, 6));
+    EXPECT_EQ(Focused(), Cell(Name_1, 6));
     EXPECT_EQ(Kokyaku_Row, 6);
+    Focus(Tel, 6);
     Key(vk::Down);
     EXPECT_EQ(Focused(), Cell(Tel, 6));
+    EXPECT_EQ(Kokyaku_Row, 6);
     EXPECT_TRUE(Kokyaku_SameBytes(File(), Kokyaku_TestFile(1, 6)));
 }
 

@@ -40,19 +40,156 @@ TEST_F(KokyakuPage, CellsTakeTheFocusUpToTheEmptyRow) {
     EXPECT_EQ(names->Pen.Width, 1);
     EXPECT_EQ(Kokyaku_CellFrame(KokyakuColumn_Zip, 3)->Pen.Color, clRed);
 
-    // Below it nothing takes the focus, and nothing is stored.
+    // A cell below it passes the focus on to the empty row; the cell left
+    // committed into its own customer only, and nothing else is stored.
     const std::string before = File();
     Focus(Kana, 1);
     Type("ｱ");
     Click(Cell(Name_1, 6));
-    EXPECT_EQ(Focused(), Cell(Kana, 1));
-    EXPECT_EQ(Kokyaku_Row, 1);
-    EXPECT_EQ(Text("Label_KokyakuRec"), "2");
-    // The cell left committed into its own customer only.
+    EXPECT_EQ(Focused(), Cell(Name_1, 3));
+    EXPECT_EQ(Kokyaku_Row, 3);
+    EXPECT_EQ(Text("Label_KokyakuRec"), "4");
     std::string expected = before;
     expected.replace(Kokyaku_RecLen + 81, 10, Kokyaku_Padded(Kokyaku_TestKana(2) + "ｱ", 10));
     EXPECT_TRUE(Kokyaku_SameBytes(File(), expected));
     EXPECT_EQ(Kokyaku_Count, 3);
+}
+
+// The frames drawn red: one, the focused cell's.
+std::vector<std::string> RedFrames() {
+    std::vector<std::string> red;
+    for (int r = 0; r < Kokyaku_Rows; ++r)
+        for (int c = 0; c < KokyakuColumn_Count; ++c)
+            if (const TShape* frame = Kokyaku_CellFrame(c, r);
+                frame->Pen.Color == clRed && (red.empty() || red.back() != frame->Name()))
+                red.push_back(frame->Name());
+    return red;
+}
+
+// A press on any cell of a row below the empty row gives the focus to the
+// empty row's cell of its column, entered as from another row, the caret
+// after its (blank) text: what is typed there is what Return commits there,
+// and customer 1's name, focused with its whole text selected as the screen
+// opened, stays as it was. Every column, every row below the empty row of
+// three customers, rows 1 to 9 of an empty file.
+TEST(KokyakuBelowTheEmptyRow, APressGoesToTheEmptyRowsCellOfItsColumn) {
+    for (const int customers : {3, 0})
+        for (int column = 0; column < KokyakuColumn_Count; ++column) {
+            const int emptyRow = customers, row = customers + 1 + column;
+            SCOPED_TRACE(TKokyakuRun::Cell(column, row));
+            TKokyakuRun run;
+            run.StartWith(customers);
+            ASSERT_EQ(run.Focused(), TKokyakuRun::Cell(Name_1, 0));
+            const std::string before = run.File();
+            run.Click(TKokyakuRun::Cell(column, row));
+
+            const std::string cell = TKokyakuRun::Cell(column, emptyRow), number = std::to_string(customers + 1);
+            EXPECT_EQ(run.Focused(), cell);
+            EXPECT_EQ(Kokyaku_Row, emptyRow);
+            EXPECT_EQ(Focus_Code, Kokyaku_CellCode(column, emptyRow));
+            EXPECT_EQ(run.Text(TKokyakuRun::NumberLabel(emptyRow)), number);
+            EXPECT_EQ(run.Text("Label_KokyakuRec"), number);
+            EXPECT_EQ(RedFrames(), std::vector<std::string>{Kokyaku_CellFrame(column, emptyRow)->Name()});
+            const auto* edit = run.Session.ControlAs<TEdit>(cell);
+            EXPECT_EQ(edit->Text(), "");
+            EXPECT_EQ(edit->SelLength(), 0);
+
+            run.Type("新");
+            run.Key(vk::Return);
+            EXPECT_EQ(run.Text(cell), Kokyaku_Padded("新", Kokyaku_CellWidth(column)));
+            // Only a first name makes a customer of the row.
+            EXPECT_TRUE(Kokyaku_SameBytes(run.File(), column == Name_1 ? before + Kokyaku_NameRecord("新") : before));
+        }
+}
+
+// What the empty row's cell holds already (typed, not yet stored) stays,
+// the caret after it, so that typing goes on from there.
+TEST_F(KokyakuPage, APressBelowTheEmptyRowKeepsWhatItsCellHolds) {
+    StartWith(3);
+    Focus(Kana, 3);
+    Type("ﾔﾏﾀﾞ");
+    Focus(Tel, 0);
+    Click(Cell(Kana, 7));
+    ASSERT_EQ(Focused(), Cell(Kana, 3));
+    const auto* edit = Session.ControlAs<TEdit>(Cell(Kana, 3));
+    EXPECT_EQ(edit->SelLength(), 0);
+    EXPECT_EQ(edit->CaretPos(), 4);
+    Type("ｻﾝ");
+    EXPECT_EQ(Text(Cell(Kana, 3)), "ﾔﾏﾀﾞｻﾝ");
+}
+
+// Where the focus may not go to the empty row, a press below it is refused
+// as before: the focus goes back to the cell that had it, the cursor and the
+// labels stay and nothing is stored. Under the exit question, which keeps
+// the lock ("いいえ" then gives that cell back), and on a page whose top
+// lies past the last customer, which has no empty row.
+TEST(KokyakuBelowTheEmptyRow, RefusedUnderTheLockAndWithoutAnEmptyRow) {
+    const struct {
+        const char* What;
+        bool Question;
+        int Top;
+    } cases[] = {
+        {"the exit question open", true, 0},
+        {"the page's top past the customers", false, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TKokyakuRun run;
+        run.StartWith(3, false);
+        run.Type("山田工務店");  // a document being typed: the exit asks
+        run.Click("Label_Job_03");
+        run.Focus(Kana, 1);
+        if (c.Question) {
+            run.Click("Label_Job_10");
+            ASSERT_EQ(run.Focused(), "Edit_ExeitChoose");
+        }
+        if (c.Top) TKokyakuRun::ShowFrom(c.Top);
+        const std::string left = TKokyakuRun::Cell(Kana, 1);
+        const std::string before = run.File();
+        for (const int column : {Name_1, Kana, Tel}) {
+            run.Click(TKokyakuRun::Cell(column, 8));
+            EXPECT_EQ(run.Focused(), left);
+            EXPECT_EQ(Kokyaku_Row, 1);
+            EXPECT_EQ(run.Text("Label_KokyakuRec"), "2");
+            EXPECT_EQ(run.Text(TKokyakuRun::NumberLabel(3)), "    ");
+            EXPECT_EQ(RedFrames(), std::vector<std::string>{});
+        }
+        if (c.Question) {
+            EXPECT_TRUE(Popup_Lock);
+            run.Click("Label_Exit_No");
+            EXPECT_EQ(run.Focused(), left);
+        }
+        EXPECT_TRUE(Kokyaku_SameBytes(run.File(), before));
+    }
+}
+
+// The empty row's customer comes into being with every cell of its row as
+// it shows: what was typed before the first name is stored with it, each
+// field left-aligned in its width, whether the name is committed by Return
+// or by leaving it.
+TEST(KokyakuNewCustomer, HoldsEveryCellTypedBeforeItsName) {
+    for (const bool byReturn : {true, false}) {
+        SCOPED_TRACE(byReturn ? "Return" : "left");
+        TKokyakuRun run;
+        run.StartWith(3);
+        run.TypeBesideTheName(3);
+        ASSERT_TRUE(Kokyaku_SameBytes(run.File(), Kokyaku_TestFile(1, 3)));  // no name yet: nothing
+        run.Focus(Name_1, 3);
+        run.Type("山田電気");
+        if (byReturn) run.Key(vk::Return);
+        else run.Focus(Tel, 0);
+        EXPECT_TRUE(Kokyaku_SameBytes(run.File(), Kokyaku_TestFile(1, 3) + Kokyaku_TypedRecord("山田電気")));
+        EXPECT_EQ(Kokyaku_Count, 4);
+        EXPECT_EQ(run.Text("Label_KokyakuDs"), "4");
+        // Each later commit on the row writes its field in place.
+        run.Focus(Kana, 3);
+        run.Key(vk::End);
+        run.Type("ｻﾝ");
+        run.Key(vk::Return);
+        std::string expected = Kokyaku_TestFile(1, 3) + Kokyaku_TypedRecord("山田電気");
+        expected.replace(3 * Kokyaku_RecLen + 81, 10, Kokyaku_Padded("ﾔﾏﾀﾞｻﾝ", 10));
+        EXPECT_TRUE(Kokyaku_SameBytes(run.File(), expected));
+    }
 }
 
 // A click where a row's name or address box shows between its lines goes to

@@ -198,9 +198,15 @@ void TanniKeyOpen(int row0, Word key) {
     }
 }
 
-// The unit chooser over the editor: the choosers' bar while open, and the
-// bar of the value cells when it closes, which also closes the product
-// chooser.
+// The unit chooser over the editor: the choosers' bar while open, whose F1
+// stores the document (the unit taken as the cell's Return takes it first),
+// and the bar of the value cells when it closes, which also closes the
+// product chooser.
+void TanniChoose_Opened() {
+    Denpyou_SetChooserBar();
+    Command_SetCaption(1, "F1 伝票登録");
+}
+
 void TanniChoose_Closed() {
     SyouhinChoose_Dismiss();
     Denpyou_CommandMode = TCommandMode::Values;
@@ -209,7 +215,7 @@ void TanniChoose_Closed() {
 
 TEdit* TanniChoose_Cell() { return Denpyou_HasCursorRow() ? Grid_Edit(GridColumn_Tanni, Denpyou_CurRow) : nullptr; }
 
-const TTanniChooseHost Denpyou_TanniHost{Job_Denpyou, 494, 76, Denpyou_SetChooserBar, TanniChoose_Closed,
+const TTanniChooseHost Denpyou_TanniHost{Job_Denpyou, 494, 76, TanniChoose_Opened, TanniChoose_Closed,
                                          TanniChoose_Cell};
 
 }  // namespace

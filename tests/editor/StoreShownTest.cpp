@@ -8,7 +8,6 @@
 
 #include <vector>
 
-#include "masters/units/TanniChoose.h"
 #include "store/Tanni.h"
 
 namespace {

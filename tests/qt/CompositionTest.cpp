@@ -1,7 +1,8 @@
 // The input method's composition in the program's own window: how it is drawn
 // in the low header edits, that leaving an edit commits it there before
-// the edit's focus-out stores the field, and that a unit it commits into a
-// unit cell is the unit the program's Return stores.
+// the edit's focus-out stores the field, that a unit it commits into a
+// unit cell is the unit the program's Return stores, and that F1 right
+// after its commit stores the text committed.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

@@ -15,5 +15,6 @@ extern TCommandMode Denpyou_CommandMode;
 void Denpyou_SetCommandBar(TCommandMode mode);
 // The bar of a chooser over the grid (the product chooser, the unit
 // chooser): F1, F3, F4, F5, F6 and F9 alone on, with their captions there
-// and on the half-page labels.
+// and on the half-page labels (the unit chooser's F1, which stores, then
+// captioned anew by its host).
 void Denpyou_SetChooserBar();

@@ -12,7 +12,10 @@
 #include "editor/Display.h"
 #include "editor/EditorScreen.h"
 #include "editor/Grid.h"
+#include "editor/Header.h"
 #include "editor/LineCalc.h"
+#include "editor/Syousai.h"
+#include "editor/ValueCells.h"
 #include "store/Denpyou.h"
 #include "store/DenpyouReopen.h"
 #include "store/Jisya.h"
@@ -165,6 +168,21 @@ bool Denpyou_Store() {
     if (const char* failed = WriteDocument(appended)) return NotStored(failed);
     ShowEmptyDocument();
     return true;
+}
+
+void Denpyou_StoreShown() {
+    if (!Command_IsEnabled(vk::F1)) return;
+    TControl* field = Edit_CommitFocused(Header_Table);
+    if (!field) field = Syousai_CommitFocused();
+    if (!field) field = ValueCells_CommitFocused();
+    Denpyou_Store();
+    // A new document shown moved the focus on to customer name 1, whose
+    // focus-in readied it; a field that kept the focus gets no focus-in.
+    if (!field || !field->Focused()) return;
+    Edit_Uncommitted();
+    Edit_TrimFocused(Header_Table);
+    Grid_TrimFocused();
+    if (auto* edit = dynamic_cast<TEdit*>(field)) edit->SelectAll();
 }
 
 bool Denpyou_Copy() {

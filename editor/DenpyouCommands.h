@@ -17,6 +17,15 @@ class TForm;
 // number field's ten digits, or is not known (numbers never repeat).
 // Returns whether the document was stored.
 bool Denpyou_Store();
+// F1 from the keys and the bar: stores what the screen shows. The field that
+// holds the focus (a typable header field, the cursor row's description or
+// value cell) is committed first as its Return commits it, without moving
+// on (a unit under the open unit chooser as its Return takes it), then the
+// document is stored (Denpyou_Store). Where the focus stays in the field
+// (nothing stored, or F1 in customer name 1) its next focus-out commits
+// what it then shows, and it shows its bare value selected for typing, as
+// its focus-in showed it. Nothing while F1 is off.
+void Denpyou_StoreShown();
 // F6 on a stored document (editor screen, F6 on) whose customer name 1 does
 // not start with a blank and whose total is not 0: the document as the
 // editor holds it, every committed field, is appended as a copy under the

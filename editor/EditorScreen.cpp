@@ -44,10 +44,10 @@ void Denpyou_Show(bool wasHidden) {
     Denpyou_SetCaptions();
 }
 
-// Store the document; nothing while the unit chooser is open, as the F1
-// key in its unit cell does nothing.
+// Store the document as the screen shows it, the field being typed in
+// committed first.
 bool Key_F1() {
-    if (!TanniChoose_Shown()) Denpyou_Store();
+    Denpyou_StoreShown();
     return true;
 }
 

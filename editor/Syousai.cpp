@@ -18,6 +18,13 @@ void FocusCell(int column, int row0) {
     if (TEdit* e = Grid_Edit(column, row0)) e->SetFocus();
 }
 
+// The commit of Return: the text into the cursor's line, and the focus-out
+// that follows stores nothing more.
+void ReturnCommit(TEdit* edit) {
+    Flag_EnterCommitted = true;
+    Denpyou_CommitCell(GridColumn_Syousai, Denpyou_CurRow, edit);
+}
+
 // Return: the description committed into the cursor's line, then on along
 // the line: an item line to its quantity, an adjustment line ('5') to its
 // actual price, any other line to the next row's description. In the last
@@ -27,8 +34,7 @@ void Syousai_Return(int row) {
     if (cur < 0) return;
     TEdit* edit = Grid_Edit(GridColumn_Syousai, row - 1);
     if (!edit) return;
-    Flag_EnterCommitted = true;
-    Denpyou_CommitCell(GridColumn_Syousai, cur, edit);
+    ReturnCommit(edit);
     const char kind = Denpyou_LineField[Denpyou_LineFieldCount * (Denpyou_TopLine + cur) + LineField_Kind][0];
     if (kind == LineKind_Item) {
         FocusCell(GridColumn_Suuryou, cur);
@@ -103,4 +109,11 @@ void Edit_DenpSyousai_KeyDown(int row, Word key) {
         case vk::F7: break;  // no previous document from the grid
         default: Command_ForKey(key); break;  // the other function keys and Esc
     }
+}
+
+TEdit* Syousai_CommitFocused() {
+    TEdit* edit = Grid_Edit(GridColumn_Syousai, Denpyou_CurRow);
+    if (!edit || !edit->Focused() || Flag_EnterCommitted) return nullptr;
+    ReturnCommit(edit);
+    return edit;
 }

@@ -110,10 +110,16 @@ void JitubaiOn(int row0, TEdit* edit) {
     }
 }
 
-void NumberReturn(int column, int row0) {
-    TEdit* edit = Grid_Edit(column, row0);
+// The commit of a number's Return: the text into the cursor's line, and the
+// focus-out that follows stores nothing more.
+void NumberCommit(int column, TEdit* edit) {
     Flag_EnterCommitted = true;
     Commit(column, Denpyou_CurRow, edit);
+}
+
+void NumberReturn(int column, int row0) {
+    TEdit* edit = Grid_Edit(column, row0);
+    NumberCommit(column, edit);
     if (column == GridColumn_Jitubai) JitubaiOn(row0, edit);
     else FocusCell(Value_Columns[column].Return, row0);
     // The focus stayed in this cell (the last line's store was refused):
@@ -185,15 +191,22 @@ void TanniKeyOpen(int row0, Word key) {
         case vk::Down: Tanni_ChooseDown(); break;
         case vk::PageUp: TanniChoose_PrevPage(); break;
         case vk::PageDown: TanniChoose_NextPage(); break;
+        case vk::F1: Command_F1(); break;  // the unit as Return takes it, then the store
         case vk::F9: Command_F9(); break;  // takes the unit at the cursor
         case vk::Escape: Command_Esc(); break;
-        default: break;  // F1 and F2: nothing while the chooser is open
+        default: break;  // F2: nothing while the chooser is open
     }
 }
 
-// The unit chooser over the editor: the choosers' bar while open, and the
-// bar of the value cells when it closes, which also closes the product
-// chooser.
+// The unit chooser over the editor: the choosers' bar while open, whose F1
+// stores the document (the unit taken as the cell's Return takes it first),
+// and the bar of the value cells when it closes, which also closes the
+// product chooser.
+void TanniChoose_Opened() {
+    Denpyou_SetChooserBar();
+    Command_SetCaption(1, "F1 伝票登録");
+}
+
 void TanniChoose_Closed() {
     SyouhinChoose_Dismiss();
     Denpyou_CommandMode = TCommandMode::Values;
@@ -202,7 +215,7 @@ void TanniChoose_Closed() {
 
 TEdit* TanniChoose_Cell() { return Denpyou_HasCursorRow() ? Grid_Edit(GridColumn_Tanni, Denpyou_CurRow) : nullptr; }
 
-const TTanniChooseHost Denpyou_TanniHost{Job_Denpyou, 494, 76, Denpyou_SetChooserBar, TanniChoose_Closed,
+const TTanniChooseHost Denpyou_TanniHost{Job_Denpyou, 494, 76, TanniChoose_Opened, TanniChoose_Closed,
                                          TanniChoose_Cell};
 
 }  // namespace
@@ -260,6 +273,20 @@ void ValueCell_KeyDown(int column, int row, Word key) {
         case vk::Down: Denpyou_ColumnLineDown(column); break;
         default: CommandKey(key); break;
     }
+}
+
+TEdit* ValueCells_CommitFocused() {
+    if (Flag_EnterCommitted) return nullptr;
+    const int row0 = Denpyou_CurRow;
+    for (int column = GridColumn_Tanni; column < GridColumn_Count; ++column) {
+        TEdit* edit = Grid_Edit(column, row0);
+        if (!edit || !edit->Focused()) continue;
+        if (column != GridColumn_Tanni) NumberCommit(column, edit);
+        else if (TanniChoose_Shown()) TanniChoose_Return([row0] { TanniCommit(row0); });
+        else TanniCommit(row0);
+        return edit;
+    }
+    return nullptr;
 }
 
 void ValueCells_BindHandlers(TForm& form) {

@@ -8,11 +8,19 @@
 
 #include "platform/Types.h"
 
+class TEdit;
 class TForm;
 
 void ValueCell_Enter(int column, int row);
 void ValueCell_Exit(int column, int row);
 void ValueCell_KeyDown(int column, int row, Word key);
+
+// The cursor row's value cell that holds the focus, when one does and what
+// it shows is not stored yet, committed as its Return commits it (the unit
+// under the open unit chooser as its Return takes it, which closes the
+// chooser), but the focus stays: its focus-out stores nothing more until
+// Edit_Uncommitted. Returns its edit, nullptr when none was committed.
+TEdit* ValueCells_CommitFocused();
 
 // Binds the 140 value cells' handlers (window built), after the typing
 // watch of the grid (Denpyou_WatchTyping): the unit cells tell the unit

@@ -1,6 +1,7 @@
 #include "ui/EditTable.h"
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "store/Number.h"
@@ -59,13 +60,30 @@ void Go(const TEditCell& cell, int target, Word key) {
     else if (target == Edit_Own && cell.Table->Move) cell.Table->Move(cell, key);
 }
 
+// The input of the table that holds the focus, when one does.
+std::optional<TEditCell> FocusedCell(const TEditTable& table) {
+    const TControl* focused = Ui_Form() ? Ui_Form()->ActiveControl() : nullptr;
+    if (!focused) return std::nullopt;
+    for (int i = 0; i < static_cast<int>(table.Rows.size()); ++i)
+        for (int r = 0; r < table.Family; ++r)
+            if (const TEditCell cell{&table, i, r}; cell.Name() == focused->Name()) return cell;
+    return std::nullopt;
+}
+
 bool Boxed(const TEditRow& row) { return row.Input == TEditInput::Check || row.Input == TEditInput::Radio; }
 
-void Return(const TEditCell& cell) {
+// The commit of Return, the focus-out that follows storing nothing more:
+// whether the value was kept.
+bool ReturnCommit(const TEditCell& cell) {
     Flag_EnterCommitted = true;
-    const TEditRow& row = cell.Spec();
-    const bool kept = row.CommitOnEnter || Edit_Commit(cell);
+    const bool kept = cell.Spec().CommitOnEnter || Edit_Commit(cell);
     if (cell.Table->Returned) cell.Table->Returned(cell, kept);
+    return kept;
+}
+
+void Return(const TEditCell& cell) {
+    const TEditRow& row = cell.Spec();
+    const bool kept = ReturnCommit(cell);
     TControl* control = cell.Control();
     if (!kept && row.RefusedStays) {
         // A date part is emptied for typing again; what is typed next is
@@ -225,16 +243,16 @@ void Edit_Show(const TEditCell& cell, const char* text) {
 void Edit_Uncommitted() { Flag_EnterCommitted = false; }
 void Edit_Committed() { Flag_EnterCommitted = true; }
 
+TControl* Edit_CommitFocused(const TEditTable& table) {
+    const std::optional<TEditCell> cell = FocusedCell(table);
+    if (!cell || Flag_EnterCommitted) return nullptr;
+    ReturnCommit(*cell);
+    return cell->Control();
+}
+
 void Edit_TrimFocused(const TEditTable& table) {
-    const TControl* focused = Ui_Form() ? Ui_Form()->ActiveControl() : nullptr;
-    if (!focused) return;
-    for (int i = 0; i < static_cast<int>(table.Rows.size()); ++i)
-        for (int r = 0; r < table.Family; ++r) {
-            const TEditCell cell{&table, i, r};
-            if (cell.Name() != focused->Name()) continue;
-            if (table.Trim) Edit_Trim(cell.Edit(), cell.Spec().Width);
-            return;
-        }
+    const std::optional<TEditCell> cell = FocusedCell(table);
+    if (cell && table.Trim) Edit_Trim(cell->Edit(), cell->Spec().Width);
 }
 
 void Edit_Trim(TEdit* edit, int width) {

@@ -195,6 +195,11 @@ void Edit_Uncommitted();
 // The focused input's text is stored, as by its Return, though the focus
 // stays: its focus-out stores nothing more until Edit_Uncommitted.
 void Edit_Committed();
+// The input of the table that holds the focus, when one does and what it
+// shows is not stored yet, committed as by its Return (its Returned too),
+// though the focus stays: its focus-out stores nothing more until
+// Edit_Uncommitted. Returns the input, nullptr when none was committed.
+TControl* Edit_CommitFocused(const TEditTable& table);
 // The input of the table that holds the focus, when one does, shows its bare
 // value again, as its focus-in showed it (the screen was repainted under it).
 void Edit_TrimFocused(const TEditTable& table);

@@ -357,7 +357,7 @@ const TExpected Expected[] = {
         "",  // Esc
     }},
     {{  // editor, unit chooser
-        "",  // F1: nothing, as in its cell
+        "Denpyou.620,TanniChoose,bar,doc,focus,grid,rec|F1F3F7",  // F1: the unit as Return takes it, then stored
         "",  // F2
         "bar,focus,grid|F1F3F4F5F6F9",  // F3
         "bar,focus,grid|F1F3F4F5F6F9",  // F4

@@ -819,7 +819,9 @@ TEST_F(ExitTest, AFileThatCouldNotBeReadIsNotWrittenOver) {
         EXPECT_EQ(Jisya_Loaded, c.Read != 2);
         EXPECT_EQ(Hinsyu_Loaded, c.Read != 3);
 
+        // The customer as the screen shows it, which F1 stores.
         TypeCustomer();
+        session.ControlAs<TEdit>("Edit_DenpKokyakuName_1")->SetText("Tanaka");
         ASSERT_TRUE(session.Key(vk::F1));
         EXPECT_EQ(Denpyou_Count, c.Numbered ? 1 : 0);
         if (!c.Numbered)

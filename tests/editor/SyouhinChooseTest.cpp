@@ -392,9 +392,10 @@ TEST_F(SyouhinChooseTest, TheBarsF1WithAChooserOpen) {
     Type("顧客");
     Click("Edit_DenpTanni_01");
     ASSERT_TRUE(Session.Control("Panel_Tanni")->Visible());
-    Click("Label_Command_01_F1");  // the unit chooser: nothing, as its F1 key
-    EXPECT_EQ(Denpyou_Count, 1);
-    EXPECT_TRUE(Session.Control("Panel_Tanni")->Visible());
+    EXPECT_EQ(Text("Label_Command_01_F1"), "F1 伝票登録");
+    Click("Label_Command_01_F1");  // the unit chooser: the unit as its Return takes it, then stored
+    EXPECT_EQ(Denpyou_Count, 2);
+    EXPECT_FALSE(Session.Control("Panel_Tanni")->Visible());
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_F(ValueCellsTanniTest, KeysOfTheOpenChooserAndTheClosedCell) {
     EXPECT_EQ(Focused(), "Edit_DenpTanni_04");
     EXPECT_TRUE(ChooserShown());
     EXPECT_EQ(TanniChoose_Row, 1);
-    Key(vk::F1);  // nothing while the chooser is open
+    Key(vk::F2);  // nothing while the chooser is open
     EXPECT_TRUE(ChooserShown());
     Key(vk::F9);
     Key(vk::Up);  // closed: Up goes to the description column

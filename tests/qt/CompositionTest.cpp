@@ -1,7 +1,8 @@
 // The input method's composition in the program's own window: how it is drawn
 // in the low header edits, that leaving an edit commits it there before
-// the edit's focus-out stores the field, and that a unit it commits into a
-// unit cell is the unit the program's Return stores.
+// the edit's focus-out stores the field, that a unit it commits into a
+// unit cell is the unit the program's Return stores, and that F1 right
+// after its commit stores the text committed.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -223,5 +224,48 @@ TEST_P(CompositionExitTest, TheExitAsksAndNoKeepsTheName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CompositionExitTest, ::testing::Values(TExitBy::End, TExitBy::Menu));
+
+// Under the input method the user's Return confirms the conversion, which
+// reaches the program only as the committed text, and F1 comes next: the
+// document is stored with that text, in the customer name that F1 stores
+// from and in a description, and the new document shown holds none of it.
+TEST_F(CompositionTest, F1RightAfterTheInputMethodsCommitStoresTheText) {
+    const struct {
+        const char* Cell;
+        const char* Typed;  // UTF-8
+        int Field;
+    } cases[] = {
+        {kCustomerEdit, "山田電気", Header_FirstField},
+        {"Edit_DenpSyousai_01", "配線工事", DenpyouField_Line(0, LineField_Syousai)},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Cell);
+        if (c.Field != Header_FirstField) {
+            QInputMethodEvent customer;
+            customer.setCommitString(QString::fromUtf8("顧客"));
+            Send(customer);
+        }
+        Click(session->Control(c.Cell));
+        ASSERT_EQ(session->FocusedName(), c.Cell);
+        Compose(QString::fromUtf8(c.Typed));
+        QInputMethodEvent committed;
+        committed.setCommitString(QString::fromUtf8(c.Typed));
+        Send(committed);
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        Send(f1);
+
+        ASSERT_EQ(Denpyou_Count, ++n);
+        const std::string file = session->ReadFile("Data\\Denpyou.620").value_or("");
+        const std::string typed = Cp932_FromUtf8(c.Typed);
+        const size_t at = static_cast<size_t>(n - 1) * Denpyou_RecLen + static_cast<size_t>(Denpyou_FieldOffset[c.Field]);
+        ASSERT_GE(file.size(), at + typed.size());
+        EXPECT_EQ(file.substr(at, typed.size()), typed);
+        EXPECT_EQ(session->FocusedName(), kCustomerEdit);
+        EXPECT_EQ(session->TextOf(c.Cell).value_or("").find(typed), std::string::npos);
+        EXPECT_EQ(std::string(Denpyou_Field[c.Field]).find(typed), std::string::npos);
+        EXPECT_FALSE(window->PaintState().composition.Active());
+    }
+}
 
 }  // namespace

@@ -178,9 +178,9 @@ const TLateCommit Cases[] = {
      },
      {{"Edit_DenpSyousai_01", "かべ"}, {"Edit_DenpSuuryou_01", "5"}}, {}},
     // F1 on the bar stores the document and shows a new one, its customer
-    // name focused. The store takes what was committed: the text composed
-    // into the construction name went into its edit, not yet into the
-    // document, as with text typed there and never committed.
+    // name focused. The store takes what the screen shows: the text composed
+    // into the construction name went into its edit as the bar was pressed,
+    // and F1 committed it into the document first.
     {"TheBarsStore",
      [](LateCommitTest& t) {
          t.Commit("やまだ");
@@ -189,7 +189,7 @@ const TLateCommit Cases[] = {
      },
      "Edit_DenpKoujiName_1", "すずき", [](LateCommitTest& t) { t.Click("Label_Command_01_F1"); },
      "Edit_DenpKokyakuName_1", "すずき", Nothing, {{"Edit_DenpKokyakuName_1", ""}, {"Edit_DenpKoujiName_1", ""}},
-     {{"Denpyou.620", 0}, {"Jisya.620", 0}}},
+     {{"Denpyou.620", 1}, {"Jisya.620", 0}}},
     // Typed on the customer screen, then the product screen from the menu:
     // the customer is stored as its cell is left; the product keeps its name.
     {"TheMenuToAnotherScreen", [](LateCommitTest& t) { t.Click("Label_Job_03"); }, "Edit_PanelKokyaku_Name_1_01",

@@ -32,8 +32,8 @@ struct TDataFile {
     // it existed has nothing at its copy's name, and a restore from such a
     // stick leaves the data file as it is, without a word, while the other
     // files go back. A copy there is checked and taken as any other's, and
-    // anything else at its name (a link, a FIFO) is told. The six files of
-    // the first version never have it: a stick without one of them is told.
+    // anything else at its name (a link, a FIFO) is told. The files of the
+    // first version never have it: a stick without one of them is told.
     bool OlderSticksLack = false;
 };
 

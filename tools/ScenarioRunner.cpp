@@ -338,7 +338,10 @@ TResult NoData(TRun& run, TArgs&) {
 }
 
 // A disk that fills up: every write to the program folder's files comes up
-// short once N more bytes have been written, and fails after that.
+// short once N more bytes have been written, counted from this line, and
+// fails after that. A script that fills the disk under a step of its own
+// says so after start, so that its N holds nothing of what start-up writes
+// (which grows with every data file the program gains).
 TResult DiskFull(TRun&, TArgs& args) {
     args.Keyword("after");
     const long long n = args.Number("N");
@@ -703,7 +706,7 @@ constexpr TCommand Commands[] = {
      TNeeds::Nothing, false, File},
     {"mkdir", "mkdir PATH", TNeeds::Nothing, false, MakeFolder},
     {"nodata", "nodata", TNeeds::BeforeStart, false, NoData},
-    {"disk full", "disk full after N", TNeeds::BeforeStart, false, DiskFull},
+    {"disk full", "disk full after N", TNeeds::Nothing, false, DiskFull},
     {"disk ok", "disk ok", TNeeds::Nothing, false, DiskOk},
     {"read fail", "read fail [NTH]", TNeeds::Nothing, false, ReadFail},
     {"mount", "mount NAME", TNeeds::Nothing, false, Mount},

@@ -28,9 +28,11 @@
 //                                    gap reads as NUL bytes)
 //   mkdir PATH                       a folder, and the folders above it
 //   nodata                           start without a Data folder (before start)
-//   disk full after N                before start: writes to the program folder's
-//                                    files come up short once N more bytes are
-//                                    written, and fail after that
+//   disk full after N                writes to the program folder's files come up
+//                                    short once N more bytes are written from this
+//                                    line on, and fail after that; after start, the
+//                                    bytes start-up wrote are not among them,
+//                                    whatever data files it created
 //   disk ok                          the disk has room again (anywhere)
 //   read fail [NTH]                  the NTH read of a file by the program from now
 //                                    on fails (1, the next one, when left out);

@@ -1,8 +1,8 @@
 // The backup folder and the copies in it. The folder is a host path (UTF-8,
 // as the folder boxes report it and "Data\BackupFolder.500" keeps it); the
-// copies lie directly in it: "Kokyaku.625", "Hinsyu.625", "Syouhin.625",
-// "Denpyou.625", "Jisya.625" and "Tanni.625", whole records of the six data
-// files, and the two CSV files.
+// copies lie directly in it: one of each data file of store/DataFiles.h, by
+// the name its entry gives ("Kokyaku.625" ...), whole records, and the two
+// CSV files.
 #pragma once
 
 #include <string>

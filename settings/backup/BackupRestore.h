@@ -55,8 +55,8 @@ TBackupResult BackUp_RestoreDenpyou(const std::string& folder, TRestoreSet& set,
 // file left as it is.
 TBackupResult BackUp_RestoreEach(const std::string& folder, TRestoreSet& set,
                                 std::span<const TBackupFile* const> files);
-// Units (and any data file a screen adds beside the six: BackUp_RestoreEach
-// over its list), then the own company, the last step of every restore. The own
+// Units (and any data file a screen of its own adds, which goes with them:
+// BackUp_RestoreEach over its list), then the own company, the last step of every restore. The own
 // company's last number never stays below the number of the last document
 // Data will hold after the set (the copy's last when the documents are in
 // the set, else the document file's): where it is lower in the copy it is

@@ -34,8 +34,9 @@ TBackupResult BackUp_SaveHinsyuSyouhin(TBackupSet& set, const TBackupFigure& fig
 // set; the figure counts from the first record kept, its step from the whole
 // count.
 TBackupResult BackUp_SaveDenpyou(TBackupSet& set, bool seiri, const TBackupFigure& figure);
-// Own company and units: "Jisya.625" and "Tanni.625". "" or the failure's
-// text.
+// Own company and units, "Jisya.625" and "Tanni.625", and any data file a
+// screen of its own adds, which goes with them in every run (the restore's
+// list names the same: BackupRestore.cpp). "" or the failure's text.
 std::string BackUp_SaveJisyaTanni(TBackupSet& set);
 
 // The customers or the documents saved on their own: their files go in as

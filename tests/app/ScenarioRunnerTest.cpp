@@ -505,6 +505,28 @@ read fail 0
     EXPECT_EQ(r.Failed, 1);
 }
 
+// disk full counts its bytes from its own line, after start too: a script
+// fills the disk under a step of its own without counting what start-up
+// wrote before it.
+TEST_F(ScenarioRunnerTest, DiskFullCountsFromItsLine) {
+    label->OnClick = [](TControl*) {
+        const int fd = File_Create("Data\\w.bin");
+        File_Write(fd, "abcde", 5);
+        File_Close(fd);
+    };
+    const auto r = Run(u8R"(disk full after 3
+click Label_Test
+expect file Data\w.bin size 3
+click Label_Test
+expect file Data\w.bin size 0
+disk ok
+click Label_Test
+expect file Data\w.bin size 5
+)");
+    EXPECT_EQ(out.str(), "3 passed, 0 failed\n");
+    EXPECT_EQ(r.Failed, 0);
+}
+
 // The volumes a backup can go to are the session's own: the program folder
 // for the root, its "home", and the sticks a script mounts at "media/NAME";
 // unmount pulls one out (what it holds set aside, the empty mount point

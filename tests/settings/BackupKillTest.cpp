@@ -186,7 +186,7 @@ std::string Record(int len, int at, const std::string& text) {
 // The program's data files (every one of store/DataFiles.h), by their
 // names, or their copies, by theirs, told apart by a mark in each record:
 // three documents and a last number of 3; the copies hold two and 2. A
-// file beside the six holds a few records with the mark.
+// file of the table not named here holds a few records with the mark.
 TFiles Files(const std::string& mark, int documents, bool copies) {
     auto many = [](int n, const std::function<std::string(int)>& record) {
         std::string all;

@@ -16,7 +16,7 @@
 
 namespace {
 
-// The group of the run a data file goes back with: a file beside the six
+// The group of the run a data file goes back with: a file not named here
 // goes with the own company and the units, in every run.
 TBackupGroup GroupOf(const TDataFile& file) {
     if (&file == &DataFile_Kokyaku) return TBackupGroup::Kokyaku;
@@ -112,8 +112,8 @@ TEST_F(BackupTest, RestoreSkipsACopyThatFailsItsCheck) {
 // other files and leaves it as it is, without a word. A copy of it, where a
 // stick has one, is checked and taken as any other; anything else at its
 // name is told. A file without the mark whose copy is missing is told, as
-// the six are. (A file of the test's own, by a name no data file has: the table
-// holds none such yet.)
+// the first version's are. (A file of the test's own, by a name no data file
+// has, so that the cases hold whatever files the table marks.)
 TEST_F(BackupTest, AFileAnOlderStickLacksStaysAsItIs) {
     static const int widths[] = {9};
     static TRecordFile extra = Record_Define("Data\\Extra.620", 10, 1, widths);

@@ -101,9 +101,9 @@ TEST(BackupFigures, FollowTheirRules) {
 }
 
 // With no box ticked only the own company and the units are copied (and
-// any data file beside the six, which goes with them), and they carry what
-// was only in memory: the last document number, a unit added; the category
-// list reaches its data file as the exit would write it.
+// any data file a screen of its own adds, which goes with them), and they
+// carry what was only in memory: the last document number, a unit added;
+// the category list reaches its data file as the exit would write it.
 TEST_F(BackupTest, SaveWritesWhatIsOnlyInMemoryFirst) {
     WriteData(1, 1, 1);
     Store_StartData();

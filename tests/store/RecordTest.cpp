@@ -1,6 +1,7 @@
 // The record-file scheme: clear, split, join, read, write, count, field
-// writes and scans, on a small file of its own, and the layouts of the six
-// data files.
+// writes and scans, on a small file of its own, and the layouts of the data
+// files (fields of each stored layout by hand, every file of the table
+// cleared).
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).Name) + "_Menu" + std::to_string(std::get<1>(info.param));
     });
 
+// Every edit lies in an input area, and every area shows on a screen.
 TEST(PressSweep, EveryInputAreaShowsOnAScreenTheSweepVisits) {
     TestApp();
     if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
@@ -99,6 +100,7 @@ TEST(PressSweep, EveryInputAreaShowsOnAScreenTheSweepVisits) {
     EXPECT_TRUE(run.Lines.contains("sweep done")) << said.toStdString();
     EXPECT_TRUE(run.Ended && run.Status == 0) << said.toStdString();
     EXPECT_FALSE(said.contains("unswept")) << said.toStdString();
+    EXPECT_FALSE(said.contains("outside")) << said.toStdString();
 }
 
 }  // namespace

@@ -129,6 +129,19 @@ public:
 
     void TellUnswept() {
         const auto& areas = form_.InputAreas();
+        // Every edit a user can type into lies in an area: one built outside
+        // the tables and never declared would be swept by nothing. (The
+        // document number's edit is never enabled.)
+        for (const TControl* c : form_.AllControls()) {
+            if (c->Kind() != TControlKind::Edit || c->Width <= 0 || c->Height <= 0 || !c->Enabled()) continue;
+            const bool inArea = std::any_of(areas.begin(), areas.end(), [c](const TInputArea& a) {
+                return std::find(a.Edits.begin(), a.Edits.end(), c) != a.Edits.end();
+            });
+            if (!inArea) {
+                std::printf("outside %s\n", c->Name().c_str());
+                ++failures_;
+            }
+        }
         for (size_t i = 0; i < areas.size(); ++i)
             if (!swept_[i] && !areas[i].Edits.empty()) {
                 std::printf("unswept %s %d %d %d %d\n", areas[i].Parent->Name().c_str(), areas[i].Left, areas[i].Top,

@@ -15,7 +15,8 @@
 // (or "screen MENU none" when no screen has the entry), a line "fail ..."
 // for the first presses that went wrong, and "sweep done" at the end.
 // "sweep areas" presses nothing: it shows every screen and the preview and
-// prints "unswept ..." for each area with edits that none of them showed.
+// prints "unswept ..." for each area with edits that none of them showed
+// and "outside NAME" for each enabled edit with a size that lies in no area.
 // The exit status is 0 only when nothing failed. Data: three customers, 30 products,
 // 100 named categories, no units (so that no unit chooser covers a grid).
 #pragma once

@@ -275,21 +275,24 @@ private:
         std::fflush(stdout);
     }
 
-    // A press on the middle of an edit of the area that none of the
-    // expected edits is: the focus then moves with the next press.
-    void PressElsewhere(const TInputArea& area, const TExpected& expected) {
-        for (const TEdit* edit : area.Edits) {
-            if (!edit->CanFocus()) continue;
-            const int x = static_cast<int>((edit->ScreenLeft() + edit->Width / 2.0) * scale_);
-            const int y = static_cast<int>((edit->ScreenTop() + edit->Height / 2.0) * scale_);
-            TPoint decoy{x, y, Expect(area, x / scale_, y / scale_)};
-            if (decoy.Expected.Skip || decoy.Expected.Edits.empty()) continue;
-            bool apart = true;
-            for (const TEdit* e : decoy.Expected.Edits) apart = apart && !expected.Holds(e);
-            if (!apart) continue;
-            Press(x, y);
-            Check(decoy, "decoy");
-            return;
+    // A press on the middle of an edit showing that none of the expected
+    // edits is: the focus then moves with the next press.
+    void PressElsewhere(const TExpected& expected) {
+        for (const TInputArea& area : form_.InputAreas()) {
+            if (!area.Parent->Showing()) continue;
+            for (const TEdit* edit : area.Edits) {
+                if (!edit->CanFocus()) continue;
+                const int x = static_cast<int>((edit->ScreenLeft() + edit->Width / 2.0) * scale_);
+                const int y = static_cast<int>((edit->ScreenTop() + edit->Height / 2.0) * scale_);
+                TPoint decoy{x, y, Expect(area, x / scale_, y / scale_)};
+                if (decoy.Expected.Skip || decoy.Expected.Edits.empty()) continue;
+                bool apart = true;
+                for (const TEdit* e : decoy.Expected.Edits) apart = apart && !expected.Holds(e);
+                if (!apart) continue;
+                Press(x, y);
+                Check(decoy, "decoy");
+                return;
+            }
         }
     }
 
@@ -318,7 +321,7 @@ private:
             for (auto& [edit, list] : byEdit) {
                 if (next[i] < list.size()) {
                     const TPoint& p = list[next[i]++];
-                    if (p.Expected.Holds(form_.ActiveControl())) PressElsewhere(area, p.Expected);
+                    if (p.Expected.Holds(form_.ActiveControl())) PressElsewhere(p.Expected);
                     Press(p.X, p.Y);
                     Check(p, "press");
                     more = true;

@@ -123,9 +123,15 @@ TEST_F(ValueCellsTanniTest, ReturnStoresTheUnitTypedOrTheOneChosenLast) {
     for (const TTanniReturnCase& c : Tanni_ReturnCases()) {
         SCOPED_TRACE(c.Name);
         LoadUnits(Tanni_ReturnUnits);
+        SetLineField(3, LineField_Tanni, Tanni_BeforeUnit);
         SetLineField(4, LineField_Tanni, c.CellUnit);
         ShowFrom(0);
         Focus("Edit_DenpKokyakuName_1");
+        if (c.ChosenBefore) {
+            Focus("Edit_DenpTanni_04");
+            Tanni_ChooseBefore(Session);
+            ASSERT_EQ(LineField(3, LineField_Tanni), Padded(Tanni_BeforeChosen, 6));
+        }
         Focus("Edit_DenpTanni_05");
         ASSERT_TRUE(ChooserShown());
         for (const TTanniStep& step : c.Steps) Tanni_TestStep(Session, step);

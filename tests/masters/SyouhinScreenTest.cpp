@@ -333,6 +333,26 @@ TEST(SyouhinUnitCell, ReturnStoresTheUnitTypedOrTheOneChosenLast) {
     }
 }
 
+// A handler the screen would bind to a unit cell's OnChange after the unit
+// chooser's watch: both see the typing over the unit after a cursor move,
+// and Return stores what was typed, not the cursor's unit.
+TEST(SyouhinUnitCell, TheTypingWatchHoldsWhateverTheScreenBindsAfterIt) {
+    TMasterRun run;
+    run.StartWith(Hinsyu_TestFile(10), Syouhin_TestFile(1, 2));
+    run.Click("Label_Job_05");
+    Tanni_TestUnits(Tanni_ReturnUnits);
+    TEdit* cell = run.Session.ControlAs<TEdit>("Edit_Syouhin_Tannni_01");
+    ASSERT_NE(cell, nullptr);
+    int changes = 0;
+    cell->OnChange = [&changes](TControl*) { ++changes; };
+    cell->SetFocus();
+    run.Key(vk::Down);
+    run.Type("U7");
+    run.Key(vk::Return);
+    EXPECT_EQ(run.File().substr(92, 6), "U7    ");
+    EXPECT_EQ(changes, 1);
+}
+
 // The scroll by one product under the open category chooser (F3 in row 1,
 // F4 in row 25): the cursor row's name shows the product now there
 // trimmed, as the unit cell does under the unit chooser.

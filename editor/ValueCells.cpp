@@ -292,7 +292,7 @@ TEdit* ValueCells_CommitFocused() {
 void ValueCells_BindHandlers(TForm& form) {
     for (int column = GridColumn_Tanni; column < GridColumn_Count; ++column)
         for (int row = 1; row <= Denpyou_GridRows; ++row) {
-            TControl& edit = Ui_Built(form, Ui_RowName(Grid_Column(column).Prefix, row));
+            auto& edit = Ui_Built<TEdit>(form, Ui_RowName(Grid_Column(column).Prefix, row));
             edit.OnEnter = [column, row](TControl*) { ValueCell_Enter(column, row); };
             edit.OnExit = [column, row](TControl*) { ValueCell_Exit(column, row); };
             edit.OnKeyDown = [column, row](TControl*, Word key, TShiftState) { ValueCell_KeyDown(column, row, key); };

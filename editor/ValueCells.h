@@ -22,9 +22,9 @@ void ValueCell_KeyDown(int column, int row, Word key);
 // Edit_Uncommitted. Returns its edit, nullptr when none was committed.
 TEdit* ValueCells_CommitFocused();
 
-// Binds the 140 value cells' handlers (window built), after the typing
-// watch of the grid (Denpyou_WatchTyping): the unit cells tell the unit
-// chooser of their typing beside it.
+// Binds the 140 value cells' handlers (window built); the unit cells tell
+// the unit chooser of their typing too, beside the grid's typing watch
+// (Denpyou_WatchTyping), whichever is bound first.
 void ValueCells_BindHandlers(TForm& form);
 // Makes the editor the unit chooser's host over its screen.
 void ValueCells_SetTanniHost();

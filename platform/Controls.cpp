@@ -175,8 +175,13 @@ bool TEdit::InsertText(const std::string& cp932) {
     if (take.empty()) return false;  // nothing fits: the selection stays
     ReplaceSelection(take);
     Changed();
-    if (OnChange) OnChange(this);
+    UserChanged();
     return true;
+}
+
+void TEdit::UserChanged() {
+    if (OnChange) OnChange(this);
+    for (const TNotifyEvent& watch : watches_) watch(this);
 }
 
 void TEdit::ProcessKey(Word key, TShiftState shift) {
@@ -213,7 +218,7 @@ void TEdit::ProcessKey(Word key, TShiftState shift) {
             }
             ReplaceSelection("");
             Changed();
-            if (OnChange) OnChange(this);
+            UserChanged();
             break;
         }
         default:

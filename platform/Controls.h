@@ -166,7 +166,14 @@ public:
     // The edit's own processing of a key (caret moves, deletion).
     void ProcessKey(Word key, TShiftState shift);
 
+    // A watch of the user's changes (text typed, pasted or committed, a
+    // deletion), run after OnChange on each: how code other than the edit's
+    // owner follows its typing. Kept apart from OnChange, so that the owner
+    // binding its handler, before or after, never drops it.
+    void AddChangeWatch(TNotifyEvent watch) { watches_.push_back(std::move(watch)); }
+
 private:
+    void UserChanged();  // OnChange, then the watches
     void SetCaret(int pos, bool extend);
     int PrevBoundary(int pos) const;
     int NextBoundary(int pos) const;
@@ -177,6 +184,7 @@ private:
     int selLength_ = 0;
     int caret_ = 0;
     int anchor_ = 0;
+    std::vector<TNotifyEvent> watches_;
 };
 
 class TCheckBox : public TControl {

@@ -5,7 +5,8 @@
 # a relative home refused), that desktop-file-validate takes it, its names,
 # that its Exec names the installed program by its absolute path, quoted as
 # the format wants even through a blank, a dollar and a percent sign, and
-# that no link beside it is followed. What it cannot write, or a path an
+# that no link at its name (to a file, a folder, nowhere) or beside it is
+# followed. What it cannot write, or a path an
 # entry cannot hold, is told on standard error, not printed as written, and
 # leaves the entry that stood there as it was. And scripts/run.sh starts the
 # program when the entry cannot be written (its build and install stubbed).
@@ -99,14 +100,21 @@ writes "$h" "" "$work/ソフト/Syori" "$apps/syori.desktop" "Exec=\"$work/ソ�
 writes "$h" "$work/data" "$work/Syori/Syori" "$work/data/applications/syori.desktop" "Exec=\"$work/Syori/Syori\""
 # A relative XDG_DATA_HOME counts as unset.
 writes "$h" data "$h/Syori/Syori" "$apps/syori.desktop" "Exec=\"$h/Syori/Syori\""
-# A link at the entry's name is replaced, one beside it left alone: neither
-# is written through.
+# A link at the entry's name, to a file, to a folder or to nowhere, is
+# replaced by the entry, and one beside it left alone: none is written
+# through, and the entry told is the file at its name.
 echo mine >"$work/linked"
-ln -sfn "$work/linked" "$apps/syori.desktop"
+mkdir "$work/linked-folder"
 ln -s "$work/target" "$apps/syori.desktop.new"
-writes "$h" - "$h/Syori/Syori" "$apps/syori.desktop" "Exec=\"$h/Syori/Syori\""
-[ "$(cat "$work/linked")" = mine ] || fail "the entry was written through a link at its name"
-[ ! -e "$work/target" ] || fail "a file was made through the link at syori.desktop.new"
+for target in "$work/linked" "$work/linked-folder" "$work/nowhere"; do
+    ln -sfn "$target" "$apps/syori.desktop"
+    writes "$h" - "$h/Syori/Syori" "$apps/syori.desktop" "Exec=\"$h/Syori/Syori\""
+    [ "$(cat "$work/linked")" = mine ] || fail "the entry was written through a link at its name"
+    [ -z "$(ls -A "$work/linked-folder")" ] ||
+        fail "the entry went into the folder a link at its name named: $(ls -A "$work/linked-folder")"
+    [ ! -e "$work/nowhere" ] || fail "a file was made through a link to nowhere at its name"
+    [ ! -e "$work/target" ] || fail "a file was made through the link at syori.desktop.new"
+done
 rm "$apps/syori.desktop.new"
 
 # A path the entry cannot hold, or no place to put it; the entry of before

@@ -1,8 +1,9 @@
 // What a unit cell's Return stores while the unit chooser is open, the same
 // in the editor's grid and on the product screen: the text typed when typing
 // came last, the unit under the chooser's cursor when a move of the cursor
-// came last, the unit the cell showed when neither came. Each grid's tests
-// run every case here on its own cells and its own stored bytes.
+// came last, the unit the cell showed when neither came, also after a unit
+// chosen with the cursor on the line before. Each grid's tests run every
+// case here on its own cells and its own stored bytes.
 #pragma once
 
 #include <string>
@@ -49,7 +50,19 @@ struct TTanniReturnCase {
     const char* Stored;    // the unit stored by Return and still after the cell is left
     const char* Shown;     // the cell after Return
     int Joined;            // units the list gained
+    bool ChosenBefore = false;  // a unit chosen on the line before first (Tanni_ChooseBefore)
 };
+
+// The line before the case's cell holds Tanni_BeforeUnit. With ChosenBefore
+// its unit cell is entered first and a unit chosen there with the cursor,
+// Down and Return (storing Tanni_BeforeChosen), before the case's cell takes
+// the focus: what the chooser noted on that line is no part of the next.
+constexpr const char* Tanni_BeforeUnit = "U2";
+constexpr const char* Tanni_BeforeChosen = "U3";
+inline void Tanni_ChooseBefore(THeadlessSession& session) {
+    session.Key(vk::Down);
+    session.Key(vk::Return);
+}
 
 // The list holds Tanni_ReturnUnits units; the cell is entered from the
 // keyboard (its text selected, so that typing replaces it), the chooser's
@@ -79,5 +92,6 @@ inline std::vector<TTanniReturnCase> Tanni_ReturnCases() {
         {"nothing typed", "U2", {}, "U2", "U2", 0},
         {"nothing typed, the unit not listed", "台", {}, "台", "台", 1},
         {"nothing typed, the cursor moved", "U2", {Down}, "U3", "U3", 0},
+        {"nothing typed, the unit not listed, a unit chosen on the line before", "台", {}, "台", "台", 1, true},
     };
 }

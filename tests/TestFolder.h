@@ -8,14 +8,16 @@
 // bytes (CP932 in the data files), so tests compare exactly what is on disk.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,10 +63,24 @@ public:
         auto size = std::filesystem::file_size(Path(relative), ec);
         return ec ? -1 : static_cast<std::int64_t>(size);
     }
-    // The file's bytes ("" when it is missing: check Exists for that).
+    // The file's bytes ("" when it is missing: check Exists for that). Only
+    // a regular file is read, reached through links as any open does: a FIFO
+    // or a device left at the name by a fault reads as "" at once, where an
+    // ordinary open would wait for a writer until the test's time limit.
     std::string Read(const std::string& relative) const {
-        std::ifstream in(Path(relative), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const int fd = ::open(Path(relative).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) return "";
+        std::string bytes;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            char buffer[65536];
+            for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+                if (n > 0) bytes.append(buffer, static_cast<size_t>(n));
+                else if (errno != EINTR) break;
+            }
+        }
+        ::close(fd);
+        return bytes;
     }
     // Writes the bytes, creating folders on the way.
     void Write(const std::string& relative, const std::string& bytes) const {

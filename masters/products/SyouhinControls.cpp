@@ -115,5 +115,5 @@ void Syouhin_CreateControls(TForm& form) {
     for (int r = 0; r < Syouhin_Rows; ++r) BuildRow(form, r);
     Edit_Bind(form, Syouhin_Table);
     for (int r = 0; r < Syouhin_Rows; ++r)
-        TanniChoose_WatchTyping(Ui_Built(form, Ui_RowName(Syouhin_Cells[SyouhinColumn_Tanni].Edit, r + 1)));
+        TanniChoose_WatchTyping(Ui_Built<TEdit>(form, Ui_RowName(Syouhin_Cells[SyouhinColumn_Tanni].Edit, r + 1)));
 }

@@ -213,13 +213,12 @@ void Tanni_ChooseApply(int n) {
 
 void TanniChoose_TakeCursor() { Tanni_ChooseApply(TanniChoose_Cursor()); }
 
-void TanniChoose_WatchTyping(TControl& cell) {
-    cell.OnChange = [before = std::move(cell.OnChange)](TControl* sender) {
-        if (before) before(sender);
+void TanniChoose_WatchTyping(TEdit& cell) {
+    cell.AddChangeWatch([](TControl*) {
         CellText = TCellText::Typed;
         // What a Return stored is no longer what the cell shows.
         Edit_Uncommitted();
-    };
+    });
 }
 
 void TanniChoose_Return(const std::function<void()>& commit) {

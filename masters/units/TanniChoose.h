@@ -10,7 +10,6 @@
 
 #include "ui/ListWindow.h"
 
-class TControl;
 class TForm;
 class TEdit;
 struct TScreen;
@@ -79,10 +78,11 @@ void TanniChoose_TakeCursor();
 // since anything typed takes the unit under it; with neither, the cell keeps
 // the unit it showed, on which the cursor opened.
 //
-// The unit cells' edits tell the chooser (their OnChange, run after the one
-// the screen set before). An edit also makes the cell's focus-out store its
-// text again, should a Return have stored it already.
-void TanniChoose_WatchTyping(TControl& cell);
+// The unit cells' edits tell the chooser through a watch of their own
+// (TEdit::AddChangeWatch), which holds whatever the screen binds to their
+// OnChange, before or after. An edit also makes the cell's focus-out store
+// its text again, should a Return have stored it already.
+void TanniChoose_WatchTyping(TEdit& cell);
 // Return in the unit cell while the chooser is open: the unit (above) in the
 // cell, stored by commit (the screen's commit of the cell, which the unit
 // list joins), the chooser closed and the cell showing it trimmed. The focus

@@ -5,6 +5,7 @@
 #include "tests/editor/EditorFixture.h"
 #include "tests/TanniReturnCases.h"
 
+#include "editor/DenpyouTyped.h"
 #include "masters/units/TanniChoose.h"
 #include "store/Tanni.h"
 #include "ui/Build.h"
@@ -123,9 +124,15 @@ TEST_F(ValueCellsTanniTest, ReturnStoresTheUnitTypedOrTheOneChosenLast) {
     for (const TTanniReturnCase& c : Tanni_ReturnCases()) {
         SCOPED_TRACE(c.Name);
         LoadUnits(Tanni_ReturnUnits);
+        SetLineField(3, LineField_Tanni, Tanni_BeforeUnit);
         SetLineField(4, LineField_Tanni, c.CellUnit);
         ShowFrom(0);
         Focus("Edit_DenpKokyakuName_1");
+        if (c.ChosenBefore) {
+            Focus("Edit_DenpTanni_04");
+            Tanni_ChooseBefore(Session);
+            ASSERT_EQ(LineField(3, LineField_Tanni), Padded(Tanni_BeforeChosen, 6));
+        }
         Focus("Edit_DenpTanni_05");
         ASSERT_TRUE(ChooserShown());
         for (const TTanniStep& step : c.Steps) Tanni_TestStep(Session, step);
@@ -138,6 +145,28 @@ TEST_F(ValueCellsTanniTest, ReturnStoresTheUnitTypedOrTheOneChosenLast) {
         Click("Edit_DenpPlace");
         EXPECT_EQ(LineField(4, LineField_Tanni), Padded(c.Stored, 6));
     }
+}
+
+// The grid's typing watch bound again, after the unit chooser's, as a swap
+// of the two binds would bind it: typing over the cell's unit after a cursor
+// move still tells both. The chooser's Return stores what was typed, not
+// the cursor's unit, and the document counts as typed (the unit typed is
+// the one the line holds, so that only the watch can say so).
+TEST_F(ValueCellsTanniTest, TheTypingWatchesHoldWhicheverIsBoundLast) {
+    Denpyou_WatchTyping(*Session.Form());
+    LoadUnits(Tanni_ReturnUnits);
+    SetLineField(4, LineField_Tanni, "U2");
+    ShowFrom(0);
+    Focus("Edit_DenpKokyakuName_1");
+    Focus("Edit_DenpTanni_05");
+    Key(vk::Down);
+    Denpyou_ForgetTyped();
+    ASSERT_FALSE(Denpyou_TypedSinceShown());
+    Type("U2");
+    Key(vk::Return);
+    EXPECT_EQ(LineField(4, LineField_Tanni), Unit(2));
+    EXPECT_EQ(Text("Edit_DenpTanni_05"), "U2");
+    EXPECT_TRUE(Denpyou_TypedSinceShown());
 }
 
 // A unit that Return stored, typed over again: the cell's focus-out stores

@@ -297,34 +297,60 @@ TEST_F(SyouhinTest, ADamagedNumberFromTheFileLeavesItsRowAsItWas) {
 }
 
 // The unit cell's Return with the unit chooser open (tests/TanniReturnCases.h),
-// over the first product: its unit in the file as Return wrote it, and the
-// same after the cell is left.
+// over the second product (the first is the line before): its unit in the
+// file as Return wrote it, and the same after the cell is left.
 TEST(SyouhinUnitCell, ReturnStoresTheUnitTypedOrTheOneChosenLast) {
     constexpr size_t UnitAt = 92;  // in the record
     for (const TTanniReturnCase& c : Tanni_ReturnCases()) {
         SCOPED_TRACE(c.Name);
-        std::string first = Syouhin_TestRecord(1);
-        first.replace(UnitAt, 6, Test_Padded(c.CellUnit, 6));
+        std::string before = Syouhin_TestRecord(1), product = Syouhin_TestRecord(2);
+        before.replace(UnitAt, 6, Test_Padded(Tanni_BeforeUnit, 6));
+        product.replace(UnitAt, 6, Test_Padded(c.CellUnit, 6));
         TMasterRun run;
-        run.StartWith(Hinsyu_TestFile(10), first + Syouhin_TestRecord(2));
+        run.StartWith(Hinsyu_TestFile(10), before + product);
         run.Click("Label_Job_05");
         Tanni_TestUnits(Tanni_ReturnUnits);
-        run.Session.Control("Edit_Syouhin_Tannni_01")->SetFocus();
+        if (c.ChosenBefore) {
+            run.Session.Control("Edit_Syouhin_Tannni_01")->SetFocus();
+            Tanni_ChooseBefore(run.Session);
+            before.replace(UnitAt, 6, Test_Padded(Tanni_BeforeChosen, 6));
+            ASSERT_TRUE(Test_SameBytes(run.File(), before + product));
+        }
+        run.Session.Control("Edit_Syouhin_Tannni_02")->SetFocus();
         ASSERT_TRUE(TanniChoose_Shown());
         for (const TTanniStep& step : c.Steps) Tanni_TestStep(run.Session, step);
         run.Key(vk::Return);
         const std::string stored = Test_Padded(c.Stored, 6);
-        EXPECT_EQ(run.File().substr(UnitAt, 6), stored);
-        EXPECT_EQ(run.Text("Edit_Syouhin_Tannni_01"), c.Shown);
+        EXPECT_EQ(run.File().substr(Syouhin_RecLen + UnitAt, 6), stored);
+        EXPECT_EQ(run.Text("Edit_Syouhin_Tannni_02"), c.Shown);
         EXPECT_FALSE(TanniChoose_Shown());
         EXPECT_EQ(run.Text("Label_Command_01_F9"), "F9 商品追加");
-        EXPECT_EQ(run.Focused(), "Edit_Syouhin_Tannni_01");
+        EXPECT_EQ(run.Focused(), "Edit_Syouhin_Tannni_02");
         EXPECT_EQ(Tanni_Count, Tanni_ReturnUnits + c.Joined);
-        run.Click("Edit_Syouhin_Name_02");
-        std::string expected = Syouhin_TestFile(1, 2);
-        expected.replace(UnitAt, 6, stored);
-        EXPECT_TRUE(Test_SameBytes(run.File(), expected));
+        run.Click("Edit_Syouhin_Name_01");
+        product.replace(UnitAt, 6, stored);
+        EXPECT_TRUE(Test_SameBytes(run.File(), before + product));
     }
+}
+
+// A handler the screen would bind to a unit cell's OnChange after the unit
+// chooser's watch: both see the typing over the unit after a cursor move,
+// and Return stores what was typed, not the cursor's unit.
+TEST(SyouhinUnitCell, TheTypingWatchHoldsWhateverTheScreenBindsAfterIt) {
+    TMasterRun run;
+    run.StartWith(Hinsyu_TestFile(10), Syouhin_TestFile(1, 2));
+    run.Click("Label_Job_05");
+    Tanni_TestUnits(Tanni_ReturnUnits);
+    TEdit* cell = run.Session.ControlAs<TEdit>("Edit_Syouhin_Tannni_01");
+    ASSERT_NE(cell, nullptr);
+    int changes = 0;
+    cell->OnChange = [&changes](TControl*) { ++changes; };
+    cell->SetFocus();
+    run.Key(vk::Down);
+    run.Type("U7");
+    run.Key(vk::Return);
+    EXPECT_EQ(run.File().substr(92, 6), "U7    ");
+    EXPECT_EQ(changes, 1);
 }
 
 // The scroll by one product under the open category chooser (F3 in row 1,

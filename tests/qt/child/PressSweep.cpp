@@ -36,7 +36,7 @@ std::string Records(int length, const char* prefix, int count, int numberAt = 0)
         const std::string name = prefix + std::to_string(i);
         record.replace(1, name.size(), name);
         if (numberAt) {
-            char no[8];
+            char no[12];
             std::snprintf(no, sizeof no, "%3d", i);
             record.replace(static_cast<size_t>(numberAt), 3, no);
         }

@@ -23,9 +23,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "QtTestApp.h"
+#include "platform/Form.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/Screenshot.h"
 #include "tests/qt/ProgramChild.h"
 #include "tools/Headless.h"
@@ -49,6 +52,13 @@ QRect Scaled(const QRect& r, qreal scale) {
                  QPoint(qCeil((r.right() + 1) * scale) - 1, qCeil((r.bottom() + 1) * scale) - 1));
 }
 
+// The screen pixels the painter fills for a rectangle of the form's: each
+// edge at the nearest pixel boundary.
+QRect OnScreen(const QRect& r, qreal scale) {
+    return QRect(QPoint(qRound(r.left() * scale), qRound(r.top() * scale)),
+                 QPoint(qRound((r.right() + 1) * scale) - 1, qRound((r.bottom() + 1) * scale) - 1));
+}
+
 const QRgb Red = QColor(255, 0, 0).rgb();
 
 // The smallest rectangle around the pixels of one colour.
@@ -58,6 +68,18 @@ QRect Painted(const QImage& image, QRgb colour) {
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) == colour) painted |= QRect(x, y, 1, 1);
     return painted;
+}
+
+// The first pixel of the ring on r's outermost pixels that is not of the
+// colour; none when the ring is closed.
+std::optional<QPoint> GapInRing(const QImage& image, const QRect& r, QRgb colour) {
+    for (int x = r.left(); x <= r.right(); ++x)
+        for (const int y : {r.top(), r.bottom()})
+            if (image.pixel(x, y) != colour) return QPoint(x, y);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (const int x : {r.left(), r.right()})
+            if (image.pixel(x, y) != colour) return QPoint(x, y);
+    return std::nullopt;
 }
 
 // An X server of the test's own on a display it picks free, with the X
@@ -272,23 +294,41 @@ protected:
 const char* const TextLabels[] = {"Label_Job_01", "Label_Job_02", "Label_Command_01_F1", "Label_Command_01_F9",
                                   "Label_DenpyouKind"};
 
-// At every scale the lines meet (the red frame of the focused field is a
-// closed ring) and every text stands where it does at 1, scaled, none of it
-// cut off by the bounds of its label.
+// The controls drawn with a frame on their outermost pixels: frame shapes
+// and edits with a border of their own, and the frame's colour.
+std::vector<std::pair<const TControl*, QRgb>> Framed(const TForm& form) {
+    std::vector<std::pair<const TControl*, QRgb>> framed;
+    const std::function<void(const TControl*)> gather = [&](const TControl* c) {
+        if (!c->Showing()) return;
+        if (const auto* shape = dynamic_cast<const TShape*>(c); shape && shape->Shape == TShapeType::stRectangle &&
+                                                                 shape->Pen.Width > 0 && shape->Pen.Color != clNone &&
+                                                                 shape->Brush.Color != clNone)
+            framed.emplace_back(c, Qt_Color(shape->Pen.Color).rgb());
+        if (const auto* edit = dynamic_cast<const TEdit*>(c); edit && edit->BorderStyle)
+            framed.emplace_back(c, QColor(122, 122, 122).rgb());
+        for (const TControl* child : c->Children()) gather(child);
+    };
+    for (const TControl* c : form.TopLevel()) gather(c);
+    return framed;
+}
+
+// At every scale, below 1 too, the lines meet: every frame (the red one of
+// the focused field among them) is a closed ring on its outermost screen
+// pixels, none left out where a line of the form's falls between two of
+// them; and every text stands where it does at 1, scaled, none of it cut off
+// by the bounds of its label.
 TEST_F(ScaleRender, LinesMeetAndTextsKeepTheirPlaceAtEveryScale) {
-    for (const qreal scale : {1.25, 1.5, 2.0}) {
+    const auto framed = Framed(*session.Form());
+    ASSERT_GT(framed.size(), 100u);
+    const std::pair<const TControl*, QRgb> focusedFrame(session.Control("Shape_DenpKokyakuName_1"), Red);
+    ASSERT_NE(std::find(framed.begin(), framed.end(), focusedFrame), framed.end());
+    for (const qreal scale : {0.75, 0.78125, 0.9609375, 0.96875, 1.0, 1.25, 1.40625, 1.5, 2.0}) {
         SCOPED_TRACE(scale);
         const QImage image = Render(scale);
         ASSERT_EQ(image.size(), QSize(qCeil(1024 * scale), qCeil(768 * scale)));
-        // One device pixel in from the frame's scaled bounds: on its pen all round.
-        const QRect ring = Scaled(Rect(session.Control("Shape_DenpKokyakuName_1")), scale).adjusted(1, 1, -1, -1);
-        for (int x = ring.left(); x <= ring.right(); ++x) {
-            ASSERT_EQ(image.pixel(x, ring.top()), Red) << x;
-            ASSERT_EQ(image.pixel(x, ring.bottom()), Red) << x;
-        }
-        for (int y = ring.top(); y <= ring.bottom(); ++y) {
-            ASSERT_EQ(image.pixel(ring.left(), y), Red) << y;
-            ASSERT_EQ(image.pixel(ring.right(), y), Red) << y;
+        for (const auto& [c, colour] : framed) {
+            const std::optional<QPoint> gap = GapInRing(image, OnScreen(Rect(c), scale), colour);
+            EXPECT_FALSE(gap) << c->Name() << " at " << gap->x() << "," << gap->y();
         }
         for (const char* name : TextLabels) {
             SCOPED_TRACE(name);

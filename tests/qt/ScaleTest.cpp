@@ -358,6 +358,48 @@ TEST_P(ScaleClick, AClickAndTheCandidatesLandWhereTheFieldIsDrawn) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScaleClick,
                          ::testing::Values(FullHdAtOneAndAHalf, LaptopUnderAPanel, XgaUnderATopPanel), ScreenName);
 
+// Labels, the menu and the function-key bar act on the release of the
+// button, so a release is mapped to the form's pixels as the press is.
+// Through the window at a fitted fractional scale (1.5 on 1920 x 1080, fitted
+// to 1.40625): the bar's F3 (low on the form), the preview's "F9 閉じる" (low
+// and far right) and the menu's wording screen (far right), each clicked
+// where a release taken in the window's own pixels would miss it, each
+// doing what a click on it does.
+using ScaleRelease = OnXServer;
+
+TEST_F(ScaleRelease, ALabelAMenuEntryAndABarKeyActOnTheReleaseWhereTheyAreDrawn) {
+    THeadlessSession expected;  // the same clicks, by name
+    ASSERT_TRUE(expected.Start());
+    TXServer server;
+    ASSERT_NO_FATAL_FAILURE(Serve(server, FullHdAtOneAndAHalf));
+    const std::unique_ptr<QProcess> child = ProgramChild_Start({"window", "clicks"}, OnServer(server));
+    const std::optional<TWindowSaid> w = ReadWindow(*child);
+    ASSERT_TRUE(w) << "the window was not shown";
+    const double scale = w->Scale(), windowScale = scale / w->ratio;
+    ASSERT_LT(windowScale, 1);
+    const char* const names[] = {"Label_Command_01_F3", "Label_PanelPrintView_F9", "Label_Job_09"};
+    QByteArray points;
+    for (const char* name : names) {
+        const QRect r = Rect(expected.Control(name));
+        const QPointF at(r.left() + 4.5, r.top() + r.height() / 2.0);  // four pixels in from its left
+        ASSERT_FALSE(QRectF(r).contains(at * windowScale)) << name << ": an unmapped release would land on it too";
+        points += QByteArray::number(at.x() * scale) + " " + QByteArray::number(at.y() * scale) + "\n";
+    }
+    child->write(points);
+    child->closeWriteChannel();
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const std::string before = expected.FocusedName();
+        ASSERT_TRUE(expected.Click(name));
+        ASSERT_NE(expected.FocusedName(), before) << "the click does not show in the focus";
+        const std::optional<QString> said = Child_ReadLine(*child);
+        ASSERT_TRUE(said);
+        EXPECT_EQ(said->toStdString(), "focus " + expected.FocusedName());
+    }
+    ASSERT_TRUE(child->waitForFinished(60000));
+    EXPECT_EQ(child->exitCode(), 0);
+}
+
 class ScaleRender : public ::testing::Test {
 protected:
     void SetUp() override {

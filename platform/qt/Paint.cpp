@@ -35,12 +35,38 @@ void Fill(QPainter& p, const QRect& r, TColor color) {
     if (color != clNone && r.isValid()) p.fillRect(r, Qt_Color(color));
 }
 
-// A one-pixel frame drawn on the outermost pixels of r.
-void Frame(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+// The screen pixels a rectangle of the form's covers as the painter fills it:
+// each edge rounded to the nearest pixel boundary.
+QRect OnScreen(const QPainter& p, const QRect& r) {
+    const QRectF d = p.deviceTransform().mapRect(QRectF(r));
+    return QRect(QPoint(qRound(d.left()), qRound(d.top())), QPoint(qRound(d.right()) - 1, qRound(d.bottom()) - 1));
+}
+
+// A line (a frame's side, the caret, an underline) that shows however small
+// the window draws the form. Below one screen pixel to each of the form's, a
+// line one pixel thick would now and then fall between two pixel boundaries
+// and not be drawn; it is given one screen pixel at the edge of its rectangle
+// that `keep` names (a frame's side keeps the control's own edge, and so
+// stays inside the control and its clip).
+void Line(QPainter& p, const QRect& r, const QColor& color, Qt::Edges keep) {
+    QRect d = OnScreen(p, r);
+    if (d.width() < 1) {
+        if (keep & Qt::RightEdge) d.setLeft(d.left() - 1);
+        else d.setWidth(1);
+    }
+    if (d.height() < 1) {
+        if (keep & Qt::BottomEdge) d.setTop(d.top() - 1);
+        else d.setHeight(1);
+    }
+    p.fillRect(p.deviceTransform().inverted().mapRect(QRectF(d)), color);
+}
+
+// A frame `width` pixels thick drawn on the outermost pixels of r.
+void Frame(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight, int width = 1) {
+    Line(p, QRect(r.left(), r.top(), r.width(), width), topLeft, Qt::TopEdge);
+    Line(p, QRect(r.left(), r.top(), width, r.height()), topLeft, Qt::LeftEdge);
+    Line(p, QRect(r.left(), r.bottom() - width + 1, r.width(), width), bottomRight, Qt::BottomEdge);
+    Line(p, QRect(r.right() - width + 1, r.top(), width, r.height()), bottomRight, Qt::RightEdge);
 }
 
 // Text as the form gives it: '&' is a plain character, never a mnemonic.
@@ -78,8 +104,13 @@ void PaintShape(QPainter& p, const TShape& c) {
     const QRect r = Bounds(c);
     const int w = c.Pen.Color == clNone ? 0 : std::max(0, c.Pen.Width);
     if (c.Shape == TShapeType::stRectangle) {
-        if (w > 0) p.fillRect(r, Qt_Color(c.Pen.Color));
+        // Without a brush the pen's colour fills it.
+        if (w > 0 && c.Brush.Color == clNone) {
+            p.fillRect(r, Qt_Color(c.Pen.Color));
+            return;
+        }
         Fill(p, r.adjusted(w, w, -w, -w), c.Brush.Color);
+        if (w > 0) Frame(p, r, Qt_Color(c.Pen.Color), Qt_Color(c.Pen.Color), w);
         return;
     }
     p.save();
@@ -132,7 +163,7 @@ void PaintComposition(QPainter& p, const TEditLayout& L, int x, const QList<TPre
         p.drawText(QPoint(left, baseline), text.mid(from, to - from));
         if (!highlighted) {
             const QColor line = format.underlineColor().isValid() ? format.underlineColor() : pen;
-            p.fillRect(QRect(left + 1, underlineY, std::max(1, width - 2), 1), line);
+            Line(p, QRect(left + 1, underlineY, std::max(1, width - 2), 1), line, Qt::BottomEdge);
         }
     }
     p.setPen(color);
@@ -147,7 +178,7 @@ void PaintEdit(QPainter& p, const TEdit& c, const TPaintState& st) {
     const bool composing = focused && comp.edit == &c && comp.Active();
     const TEditLayout L = Qt_EditLayout(c, composing ? comp.text : QString(), comp.cursor);
     p.save();
-    p.setClipRect(L.inner.adjusted(0, 0, 1, 0), Qt::IntersectClip);  // room for a caret at the end
+    p.setClipRect(L.inner.adjusted(0, 0, 1, 0), Qt::IntersectClip);  // and the column a caret at the end takes
     p.setFont(L.font);
     const QFontMetrics fm(L.font);
     const QColor color = TextColor(c);
@@ -169,9 +200,16 @@ void PaintEdit(QPainter& p, const TEdit& c, const TPaintState& st) {
     }
     x += middleWidth;
     p.drawText(QPoint(x, baseline), L.after);
-    const bool caretShown = composing ? comp.cursorShown : c.SelLength() == 0;
-    if (focused && st.caretOn && caretShown) p.fillRect(QRect(L.caretX, L.top, 1, L.lineHeight), color);
     p.restore();
+    const bool caretShown = composing ? comp.cursorShown : c.SelLength() == 0;
+    if (focused && st.caretOn && caretShown) {
+        // A pixel of the margin beside each end of the text area: a caret at
+        // either end shows also when it is made a screen pixel wide (Line).
+        p.save();
+        p.setClipRect(L.inner.adjusted(-1, 0, 1, 0), Qt::IntersectClip);
+        Line(p, QRect(L.caretX, L.top, 1, L.lineHeight), color, Qt::RightEdge);
+        p.restore();
+    }
 }
 
 // Check boxes and radio buttons: the box, then the caption beside it.

@@ -37,6 +37,10 @@ namespace {
 
 const int kCaretBlinkMs = 530;
 
+// The smallest the fit draws the form, in screen pixels to each of the
+// form's: its 12-pixel text at 9, still read at ease.
+const qreal kLeastScale = 0.75;
+
 // Qt keys and the codes the form's key handlers compare.
 struct TKeyRow {
     int qt;
@@ -127,10 +131,13 @@ bool TQtWindow::InputMethodWanted() const {
 
 // The window at the desktop's scale, or at the largest scale that leaves it
 // whole, with the window manager's frame, on the screen's free area, but
-// never below one screen pixel to each of the form's. The form keeps its own
-// pixels; painting, the mouse and the input method are scaled between them
-// and the window's. Centred on the free area; a screen too small for the
-// window at a scale of 1 keeps its top left corner, where the title bar is.
+// never below kLeastScale screen pixels to each of the form's (nor below the
+// desktop's own scale, where that is smaller still). A 768-line screen with a
+// title bar or a panel takes the window a little below 1. The form keeps its
+// own pixels; painting, the mouse and the input method are scaled between
+// them and the window's. Centred on the free area; a screen too small for
+// the window even at the least scale keeps its top left corner, where the
+// title bar is.
 void TQtWindow::Fit() {
     const QScreen* screen = this->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
@@ -143,8 +150,8 @@ void TQtWindow::Fit() {
     if (scale < 1) {
         // In steps that give the window whole pixels at the form's proportions.
         const int steps = std::max(1, std::gcd(w, h));
-        const qreal ratio = std::max<qreal>(1, screen->devicePixelRatio());
-        scale = std::max(std::floor(scale * steps), std::ceil(steps / ratio)) / steps;
+        const qreal least = std::min<qreal>(1, kLeastScale / screen->devicePixelRatio());
+        scale = std::max(std::floor(scale * steps), std::ceil(least * steps)) / steps;
     }
     scale_ = scale;
     fittedFrame_ = frame;

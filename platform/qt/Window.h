@@ -63,8 +63,9 @@ private:
     QFont WindowFont(const TFont& font) const;  // a font of the form's as the window shows it
 
     TForm& form_;
-    // The window's pixels per form pixel: 1, or less where the desktop's
-    // scale would make the window larger than the screen's free area.
+    // The window's (logical) pixels per form pixel: 1, or less where the
+    // desktop's scale would make the window larger than the screen's free
+    // area, down to 0.75 screen pixels per form pixel (Fit).
     qreal scale_ = 1;
     QSize fittedFrame_;  // the window manager's frame the fit left room for
     bool screenWatched_ = false;

@@ -1,6 +1,8 @@
 // The QApplication of the Qt tests, made on first use so that listing the
 // tests needs no display. Runs offscreen unless told otherwise, at a scale
-// of 1 whatever the desktop's, so that pictures compare pixel for pixel.
+// of 1 whatever the desktop's, so that pictures compare pixel for pixel. The
+// offscreen screen is 1920 x 1080 (tests/qt/offscreen_screen.json): on the
+// platform's own 800 x 600 the window would fit below 1.
 #pragma once
 
 #include <QApplication>
@@ -12,7 +14,8 @@
 
 inline QApplication& TestApp() {
     static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SYORI_TESTS_DIR "/qt/offscreen_screen.json");
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
         qunsetenv("QT_SCALE_FACTOR");
         qunsetenv("QT_SCREEN_SCALE_FACTORS");

@@ -1,11 +1,15 @@
 // The window at the desktop's scale: Qt's high-DPI scaling as the desktop
 // sets it (an X server of the test's own with the DPI in its resources), the
 // window whole on a screen too small for that scale at the largest scale
-// that fits, never below 1, where clicks land on the control drawn under
-// them and the input method's candidates stand under the caret. The window
-// as a process of its own (tests/qt/child/ProgramChild.cpp), and the picture
-// the window paints at a scale (Qt_RenderForm draws as the window does on a
-// screen of that device pixel ratio).
+// that fits, down to 0.75 screen pixels to each of the form's (a 768-line
+// screen under a desktop's panel takes it a little below 1), where clicks and
+// releases land on the control drawn under them, the input method's
+// candidates stand under the caret, and the window paints what the renderer
+// draws at that scale. The window as a process of its own
+// (tests/qt/child/ProgramChild.cpp), and the picture the window paints at a
+// scale (Qt_RenderForm draws as the window does on a screen of that device
+// pixel ratio). The tests on an X server are skipped only where Xvfb is not
+// installed: where it is, a server that does not come up fails them.
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
@@ -22,10 +26,20 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "QtTestApp.h"
+#include "platform/Form.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/Screenshot.h"
 #include "tests/qt/ProgramChild.h"
 #include "tools/Headless.h"
@@ -49,6 +63,13 @@ QRect Scaled(const QRect& r, qreal scale) {
                  QPoint(qCeil((r.right() + 1) * scale) - 1, qCeil((r.bottom() + 1) * scale) - 1));
 }
 
+// The screen pixels the painter fills for a rectangle of the form's: each
+// edge at the nearest pixel boundary.
+QRect OnScreen(const QRect& r, qreal scale) {
+    return QRect(QPoint(qRound(r.left() * scale), qRound(r.top() * scale)),
+                 QPoint(qRound((r.right() + 1) * scale) - 1, qRound((r.bottom() + 1) * scale) - 1));
+}
+
 const QRgb Red = QColor(255, 0, 0).rgb();
 
 // The smallest rectangle around the pixels of one colour.
@@ -60,10 +81,27 @@ QRect Painted(const QImage& image, QRgb colour) {
     return painted;
 }
 
+// The first pixel of the ring on r's outermost pixels that is not of the
+// colour; none when the ring is closed.
+std::optional<QPoint> GapInRing(const QImage& image, const QRect& r, QRgb colour) {
+    for (int x = r.left(); x <= r.right(); ++x)
+        for (const int y : {r.top(), r.bottom()})
+            if (image.pixel(x, y) != colour) return QPoint(x, y);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (const int x : {r.left(), r.right()})
+            if (image.pixel(x, y) != colour) return QPoint(x, y);
+    return std::nullopt;
+}
+
+QString Xvfb() { return QStandardPaths::findExecutable("Xvfb"); }
+
+// Generous: a loaded machine starts one in seconds.
+const int kServerComesUpMs = 60000;
+
 // An X server of the test's own on a display it picks free, with the X
 // resources a desktop sets on its root window (kept with no client
-// connected: -noreset). Ended with the test, and by its timeout whatever
-// becomes of the test.
+// connected: -noreset) and the free area its panels leave. Ended with the
+// test, and by its timeout whatever becomes of the test.
 class TXServer {
 public:
     ~TXServer() {
@@ -71,32 +109,48 @@ public:
         process_->terminate();  // the timeout passes it on to the server
         if (!process_->waitForFinished(10000)) process_->kill();
     }
-    // screen: "WxH"; resources as xrdb would load them.
-    bool Start(const QString& screen, int dpi, const QByteArray& resources) {
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    // screen: "WxH"; resources as xrdb would load them; workArea: the free
+    // area as a desktop's window manager sets it (_NET_WORKAREA, which Qt
+    // takes for the screen's available geometry), empty for none. Empty when
+    // the server is up with them, else what failed.
+    std::string Start(const QString& screen, int dpi, const QByteArray& resources, const QRect& workArea) {
         const QString timeout = QStandardPaths::findExecutable("timeout");
-        if (xvfb.isEmpty() || timeout.isEmpty()) return false;
-        process_ = Child_Start(timeout, {"300", xvfb, "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-                                         screen + "x24", "-dpi", QString::number(dpi)});
-        const std::optional<QString> number = Child_ReadLine(*process_, 30000);
-        if (!number) return false;
+        if (timeout.isEmpty()) return "timeout is not installed";
+        process_ = Child_Start(timeout, {"300", Xvfb(), "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen",
+                                         "0", screen + "x24", "-dpi", QString::number(dpi)});
+        const std::optional<QString> number = Child_ReadLine(*process_, kServerComesUpMs);
+        if (!number && process_->state() == QProcess::NotRunning) return "the X server ended without coming up";
+        if (!number) return "the X server did not come up within a minute";
         display_ = ":" + *number;
-        return SetResources(resources);
+        if (!SetRootProperties(resources, workArea)) return "the X server's root window took no properties";
+        return "";
     }
     const QString& Display() const { return display_; }
 
 private:
-    bool SetResources(const QByteArray& resources) {
+    static bool Done(xcb_connection_t* c, xcb_void_cookie_t request) {
+        xcb_generic_error_t* error = xcb_request_check(c, request);
+        const bool done = !error;
+        std::free(error);
+        return done;
+    }
+    bool SetRootProperties(const QByteArray& resources, const QRect& workArea) {
         xcb_connection_t* c = xcb_connect(display_.toLocal8Bit().constData(), nullptr);
-        bool set = false;
-        if (!xcb_connection_has_error(c)) {
-            const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-            const xcb_void_cookie_t done =
-                xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root->root, XCB_ATOM_RESOURCE_MANAGER,
-                                            XCB_ATOM_STRING, 8, resources.size(), resources.constData());
-            xcb_generic_error_t* error = xcb_request_check(c, done);
-            set = !error;
-            std::free(error);
+        bool set = !xcb_connection_has_error(c);
+        if (set) {
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+            set = Done(c, xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root, XCB_ATOM_RESOURCE_MANAGER,
+                                                      XCB_ATOM_STRING, 8, resources.size(), resources.constData()));
+            if (set && !workArea.isEmpty()) {
+                const std::string name = "_NET_WORKAREA";
+                xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+                    c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
+                const std::uint32_t area[] = {std::uint32_t(workArea.x()), std::uint32_t(workArea.y()),
+                                              std::uint32_t(workArea.width()), std::uint32_t(workArea.height())};
+                set = atom && Done(c, xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root, atom->atom,
+                                                                  XCB_ATOM_CARDINAL, 32, 4, area));
+                std::free(atom);
+            }
         }
         xcb_disconnect(c);
         return set;
@@ -104,6 +158,46 @@ private:
     std::unique_ptr<QProcess> process_;
     QString display_;
 };
+
+// A desktop's screen.
+struct TScreen {
+    const char* Name;
+    const char* Size;    // "WxH"
+    int Dpi;             // Xft.dpi
+    const char* Factor;  // QT_SCALE_FACTOR, or none
+    double Ratio;        // the desktop's scale
+    QRect WorkArea;      // the free area its panels leave; empty: the whole screen
+};
+
+std::string ScreenName(const ::testing::TestParamInfo<TScreen>& info) { return info.param.Name; }
+void PrintTo(const TScreen& screen, std::ostream* out) { *out << screen.Name; }
+
+QByteArray DpiResources(int dpi) { return "Xft.dpi:\t" + QByteArray::number(dpi) + "\n"; }
+
+const TScreen FullHdAtOneAndAHalf{"FullHdAtOneAndAHalf", "1920x1080", 144, nullptr, 1.5, {}};
+// A 768-line laptop under a panel at the bottom, and a 1024 x 768 screen
+// under one at the top: the free area lower than the window at 1.
+const TScreen LaptopUnderAPanel{"LaptopUnderAPanel", "1366x768", 96, nullptr, 1, QRect(0, 0, 1366, 740)};
+const TScreen XgaUnderATopPanel{"XgaUnderATopPanel", "1024x768", 96, nullptr, 1, QRect(0, 24, 1024, 744)};
+
+// The tests on an X server of their own: skipped where Xvfb is not
+// installed, failed where it is and the server does not come up.
+class OnXServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        if (Xvfb().isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+    }
+    static void Serve(TXServer& server, const TScreen& screen) {
+        const std::string failed =
+            server.Start(screen.Size, screen.Dpi, DpiResources(screen.Dpi), screen.WorkArea);
+        ASSERT_TRUE(failed.empty()) << failed;
+    }
+};
+
+class OnXScreen : public OnXServer, public ::testing::WithParamInterface<TScreen> {};
+class ScaleFit : public OnXScreen {};
+class ScaleClick : public OnXScreen {};
 
 // The program's window on that server, as a desktop's program: no desktop
 // bus, no accessibility bridge, no session manager.
@@ -129,6 +223,7 @@ struct TWindowSaid {
     double ratio = 0;   // the device pixel ratio
     QRect DeviceArea() const { return QRect(area.topLeft() * ratio, area.size() * ratio); }
     QPoint DevicePlace() const { return place * ratio; }
+    double Scale() const { return device.width() / 1024.0; }  // screen pixels per form pixel
 };
 
 std::optional<TWindowSaid> ReadWindow(QProcess& child) {
@@ -142,53 +237,51 @@ std::optional<TWindowSaid> ReadWindow(QProcess& child) {
     return TWindowSaid{{n(1), n(2)}, {n(3), n(4)}, {n(5), n(6), n(7), n(8)}, m.captured(9).toDouble()};
 }
 
-QByteArray DpiResources(int dpi) { return "Xft.dpi:\t" + QByteArray::number(dpi) + "\n"; }
-
 // The desktop's scale reaches the window from the DPI the desktop sets (or
 // from Qt's own QT_SCALE_FACTOR); on a screen too small for the window at
 // that scale, the window takes the largest scale at which it is whole on the
-// free area, but never less than 1 (a screen too small even then keeps its
-// top left corner).
-TEST(Scale, TheWindowTakesTheDesktopsScaleOrTheLargestThatFits) {
-    TestApp();
-    const struct {
-        const char* Screen;
-        int Dpi;
-        const char* Factor;  // QT_SCALE_FACTOR, or none
-        double Ratio;        // the desktop's scale
-    } cases[] = {
-        {"2560x1600", 192, nullptr, 2},  // fits at 2
-        {"1920x1080", 144, nullptr, 1.5},  // 1536 x 1152 would not: 1080 high
-        {"1280x1024", 144, nullptr, 1.5},  // nor here: 1280 wide
-        {"800x600", 144, nullptr, 1.5},    // too small even at 1
-        {"800x600", 96, nullptr, 1},
-        {"2560x1600", 96, "1.5", 1.5},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.Screen) + " " + std::to_string(c.Dpi) + " " + (c.Factor ? c.Factor : ""));
-        TXServer server;
-        if (!server.Start(c.Screen, c.Dpi, DpiResources(c.Dpi))) GTEST_SKIP() << "no X server of the test's own";
-        const std::unique_ptr<QProcess> child =
-            ProgramChild_Start({"window"}, OnServer(server, {{"QT_SCALE_FACTOR", c.Factor ? c.Factor : ""}}));
-        const std::optional<TWindowSaid> w = ReadWindow(*child);
-        ASSERT_TRUE(w) << "the window was not shown";
-        ASSERT_TRUE(child->waitForFinished(60000));
-        EXPECT_EQ(child->exitCode(), 0);
-        EXPECT_DOUBLE_EQ(w->ratio, c.Ratio);
-        const QRect area = w->DeviceArea();
-        const double fit = std::max(1.0, std::min({c.Ratio, area.width() / 1024.0, area.height() / 768.0}));
-        const double scale = w->device.width() / 1024.0;
-        EXPECT_GE(scale, 1.0);
-        EXPECT_NEAR(scale, fit, 0.01);
-        EXPECT_NEAR(w->device.height(), 768 * scale, 1.0);
-        if (fit > 1) {
-            EXPECT_TRUE(area.contains(QRect(w->DevicePlace(), w->device)))
-                << w->place.x() << "," << w->place.y() << " " << w->device.width() << "x" << w->device.height();
-        } else {
-            EXPECT_EQ(w->place, w->area.topLeft());
-        }
+// free area, but never less than 0.75 (a screen too small even then keeps
+// its top left corner on the free area).
+TEST_P(ScaleFit, TheWindowTakesTheDesktopsScaleOrTheLargestThatFits) {
+    const TScreen& c = GetParam();
+    TXServer server;
+    ASSERT_NO_FATAL_FAILURE(Serve(server, c));
+    const std::unique_ptr<QProcess> child =
+        ProgramChild_Start({"window"}, OnServer(server, {{"QT_SCALE_FACTOR", c.Factor ? c.Factor : ""}}));
+    const std::optional<TWindowSaid> w = ReadWindow(*child);
+    ASSERT_TRUE(w) << "the window was not shown";
+    ASSERT_TRUE(child->waitForFinished(60000));
+    EXPECT_EQ(child->exitCode(), 0);
+    EXPECT_DOUBLE_EQ(w->ratio, c.Ratio);
+    const QRect area = w->DeviceArea();
+    if (!c.WorkArea.isEmpty()) {
+        EXPECT_EQ(w->area, c.WorkArea);  // as Qt reads it
+    }
+    const double fit = std::max(0.75, std::min({c.Ratio, area.width() / 1024.0, area.height() / 768.0}));
+    const double scale = w->Scale();
+    EXPECT_GE(scale, 0.75);
+    EXPECT_NEAR(scale, fit, 0.01);
+    EXPECT_NEAR(w->device.height(), 768 * scale, 1.0);
+    if (area.width() >= 0.75 * 1024 && area.height() >= 0.75 * 768) {
+        EXPECT_TRUE(area.contains(QRect(w->DevicePlace(), w->device)))
+            << w->place.x() << "," << w->place.y() << " " << w->device.width() << "x" << w->device.height();
+    } else {
+        EXPECT_EQ(w->place, w->area.topLeft());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScaleFit,
+    ::testing::Values(TScreen{"FitsAtTwo", "2560x1600", 192, nullptr, 2, {}},
+                      FullHdAtOneAndAHalf,  // 1536 x 1152 would not fit: 1080 high
+                      TScreen{"SxgaAtOneAndAHalf", "1280x1024", 144, nullptr, 1.5, {}},  // nor here: 1280 wide
+                      TScreen{"SvgaAtOneAndAHalf", "800x600", 144, nullptr, 1.5, {}},
+                      TScreen{"Svga", "800x600", 96, nullptr, 1, {}},
+                      TScreen{"FactorOneAndAHalf", "2560x1600", 96, "1.5", 1.5, {}},
+                      LaptopUnderAPanel, XgaUnderATopPanel,
+                      // Too small even at 0.75.
+                      TScreen{"VgaUnderATopPanel", "640x480", 96, nullptr, 1, QRect(0, 24, 640, 456)}),
+    ScreenName);
 
 // On a screen that makes the window take a scale below the desktop's: a
 // click lands on the control drawn under it, and the caret the window
@@ -196,19 +289,21 @@ TEST(Scale, TheWindowTakesTheDesktopsScaleOrTheLargestThatFits) {
 // stands at the start of the clicked empty field, inside its red frame as
 // drawn. Qt 6.4's ibus module hands the caret on in logical pixels, which
 // ibus takes as the screen's own; the other modules get it in the screen's
-// pixels through Qt.
-TEST(Scale, AClickAndTheCandidatesLandWhereTheFieldIsDrawn) {
-    TestApp();
+// pixels through Qt. And the window paints what the renderer draws at its
+// scale: the text drawn at that size by the font engine, not a picture of
+// another size shrunk or enlarged.
+TEST_P(ScaleClick, AClickAndTheCandidatesLandWhereTheFieldIsDrawn) {
     THeadlessSession layout;
     ASSERT_TRUE(layout.Start());
     // A small field far from the window's corner, where a scale mapped
     // wrongly misses it: the unit of the grid's last row, typed in Japanese.
     const char* const name = "Edit_DenpTanni_20";
     const QRect field = Rect(layout.Control(name));
+    ASSERT_TRUE(layout.Click(name));  // the window's state as the click leaves it
     for (const char* module : {"", "ibus"}) {
         SCOPED_TRACE(module);
         TXServer server;
-        if (!server.Start("1920x1080", 144, DpiResources(144))) GTEST_SKIP() << "no X server of the test's own";
+        ASSERT_NO_FATAL_FAILURE(Serve(server, GetParam()));
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         const QString picture = folder.filePath("window.png");
@@ -219,7 +314,7 @@ TEST(Scale, AClickAndTheCandidatesLandWhereTheFieldIsDrawn) {
         ASSERT_LT(w->device.width(), 1024 * w->ratio);  // the fitted scale, not the desktop's
         // The field's middle as the window shows it: its place scaled as the
         // whole window is.
-        const double scale = w->device.width() / 1024.0;
+        const double scale = w->Scale();
         const QPointF middle = QRectF(field).center() * scale;
         child->write(QByteArray::number(middle.x()) + " " + QByteArray::number(middle.y()) + "\n");
         child->closeWriteChannel();
@@ -250,7 +345,64 @@ TEST(Scale, AClickAndTheCandidatesLandWhereTheFieldIsDrawn) {
             << frame.y() << " " << frame.width() << "x" << frame.height();
         EXPECT_LE(caret.left() - frame.left(), 12);  // at the start of the empty field
         EXPECT_GE(caret.height(), frame.height() / 2);
+
+        // The clicked field aside, where the caret blinks: all but a trace of
+        // the pixels as the renderer draws them at the scale (a picture
+        // drawn at another size and scaled differs in a fifth of them).
+        const QImage rendered = Qt_RenderForm(*layout.Form(), scale);
+        ASSERT_EQ(rendered.size(), image.size());
+        const QRect blinking = Scaled(field, scale).adjusted(-1, -1, 1, 1);
+        int differing = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                differing += !blinking.contains(x, y) && image.pixel(x, y) != rendered.pixel(x, y);
+        EXPECT_LE(differing, image.width() * image.height() / 1000);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScaleClick,
+                         ::testing::Values(FullHdAtOneAndAHalf, LaptopUnderAPanel, XgaUnderATopPanel), ScreenName);
+
+// Labels, the menu and the function-key bar act on the release of the
+// button, so a release is mapped to the form's pixels as the press is.
+// Through the window at a fitted fractional scale (1.5 on 1920 x 1080, fitted
+// to 1.40625): the bar's F3 (low on the form), the preview's "F9 閉じる" (low
+// and far right) and the menu's wording screen (far right), each clicked
+// where a release taken in the window's own pixels would miss it, each
+// doing what a click on it does.
+using ScaleRelease = OnXServer;
+
+TEST_F(ScaleRelease, ALabelAMenuEntryAndABarKeyActOnTheReleaseWhereTheyAreDrawn) {
+    THeadlessSession expected;  // the same clicks, by name
+    ASSERT_TRUE(expected.Start());
+    TXServer server;
+    ASSERT_NO_FATAL_FAILURE(Serve(server, FullHdAtOneAndAHalf));
+    const std::unique_ptr<QProcess> child = ProgramChild_Start({"window", "clicks"}, OnServer(server));
+    const std::optional<TWindowSaid> w = ReadWindow(*child);
+    ASSERT_TRUE(w) << "the window was not shown";
+    const double scale = w->Scale(), windowScale = scale / w->ratio;
+    ASSERT_LT(windowScale, 1);
+    const char* const names[] = {"Label_Command_01_F3", "Label_PanelPrintView_F9", "Label_Job_09"};
+    QByteArray points;
+    for (const char* name : names) {
+        const QRect r = Rect(expected.Control(name));
+        const QPointF at(r.left() + 4.5, r.top() + r.height() / 2.0);  // four pixels in from its left
+        ASSERT_FALSE(QRectF(r).contains(at * windowScale)) << name << ": an unmapped release would land on it too";
+        points += QByteArray::number(at.x() * scale) + " " + QByteArray::number(at.y() * scale) + "\n";
+    }
+    child->write(points);
+    child->closeWriteChannel();
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const std::string before = expected.FocusedName();
+        ASSERT_TRUE(expected.Click(name));
+        ASSERT_NE(expected.FocusedName(), before) << "the click does not show in the focus";
+        const std::optional<QString> said = Child_ReadLine(*child);
+        ASSERT_TRUE(said);
+        EXPECT_EQ(said->toStdString(), "focus " + expected.FocusedName());
+    }
+    ASSERT_TRUE(child->waitForFinished(60000));
+    EXPECT_EQ(child->exitCode(), 0);
 }
 
 class ScaleRender : public ::testing::Test {
@@ -272,23 +424,41 @@ protected:
 const char* const TextLabels[] = {"Label_Job_01", "Label_Job_02", "Label_Command_01_F1", "Label_Command_01_F9",
                                   "Label_DenpyouKind"};
 
-// At every scale the lines meet (the red frame of the focused field is a
-// closed ring) and every text stands where it does at 1, scaled, none of it
-// cut off by the bounds of its label.
+// The controls drawn with a frame on their outermost pixels: frame shapes
+// and edits with a border of their own, and the frame's colour.
+std::vector<std::pair<const TControl*, QRgb>> Framed(const TForm& form) {
+    std::vector<std::pair<const TControl*, QRgb>> framed;
+    const std::function<void(const TControl*)> gather = [&](const TControl* c) {
+        if (!c->Showing()) return;
+        if (const auto* shape = dynamic_cast<const TShape*>(c); shape && shape->Shape == TShapeType::stRectangle &&
+                                                                 shape->Pen.Width > 0 && shape->Pen.Color != clNone &&
+                                                                 shape->Brush.Color != clNone)
+            framed.emplace_back(c, Qt_Color(shape->Pen.Color).rgb());
+        if (const auto* edit = dynamic_cast<const TEdit*>(c); edit && edit->BorderStyle)
+            framed.emplace_back(c, QColor(122, 122, 122).rgb());
+        for (const TControl* child : c->Children()) gather(child);
+    };
+    for (const TControl* c : form.TopLevel()) gather(c);
+    return framed;
+}
+
+// At every scale, below 1 too, the lines meet: every frame (the red one of
+// the focused field among them) is a closed ring on its outermost screen
+// pixels, none left out where a line of the form's falls between two of
+// them; and every text stands where it does at 1, scaled, none of it cut off
+// by the bounds of its label.
 TEST_F(ScaleRender, LinesMeetAndTextsKeepTheirPlaceAtEveryScale) {
-    for (const qreal scale : {1.25, 1.5, 2.0}) {
+    const auto framed = Framed(*session.Form());
+    ASSERT_GT(framed.size(), 100u);
+    const std::pair<const TControl*, QRgb> focusedFrame(session.Control("Shape_DenpKokyakuName_1"), Red);
+    ASSERT_NE(std::find(framed.begin(), framed.end(), focusedFrame), framed.end());
+    for (const qreal scale : {0.75, 0.78125, 0.9609375, 0.96875, 1.0, 1.25, 1.40625, 1.5, 2.0}) {
         SCOPED_TRACE(scale);
         const QImage image = Render(scale);
         ASSERT_EQ(image.size(), QSize(qCeil(1024 * scale), qCeil(768 * scale)));
-        // One device pixel in from the frame's scaled bounds: on its pen all round.
-        const QRect ring = Scaled(Rect(session.Control("Shape_DenpKokyakuName_1")), scale).adjusted(1, 1, -1, -1);
-        for (int x = ring.left(); x <= ring.right(); ++x) {
-            ASSERT_EQ(image.pixel(x, ring.top()), Red) << x;
-            ASSERT_EQ(image.pixel(x, ring.bottom()), Red) << x;
-        }
-        for (int y = ring.top(); y <= ring.bottom(); ++y) {
-            ASSERT_EQ(image.pixel(ring.left(), y), Red) << y;
-            ASSERT_EQ(image.pixel(ring.right(), y), Red) << y;
+        for (const auto& [c, colour] : framed) {
+            const std::optional<QPoint> gap = GapInRing(image, OnScreen(Rect(c), scale), colour);
+            EXPECT_FALSE(gap) << c->Name() << " at " << gap->x() << "," << gap->y();
         }
         for (const char* name : TextLabels) {
             SCOPED_TRACE(name);

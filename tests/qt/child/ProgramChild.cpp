@@ -3,7 +3,7 @@
 // the test then ends from outside. Started through the program's own main
 // (Qt_Main), so the environment reaches Qt as the program's would.
 //
-//   syori_program_child window [probe PICTURE]
+//   syori_program_child window [probe PICTURE | clicks]
 //       prints "window W H X Y area AX AY AW AH ratio R" (the window's size
 //       in device pixels, its place and the screen's free area in Qt's
 //       logical pixels, the device pixel ratio), then ends with 0. With
@@ -11,7 +11,9 @@
 //       window in device pixels, where it presses and releases the left
 //       button; then prints "focus NAME caret X Y W H" (the focused control,
 //       the caret rectangle the window answers the input method, in logical
-//       pixels) and saves the window's picture in device pixels.
+//       pixels) and saves the window's picture in device pixels. With
+//       clicks, reads such points one a line until its input ends, clicks
+//       each and prints "focus NAME" after it.
 //   syori_program_child sweep MENU [STEP] | sweep areas
 //       presses over every input area of every screen (tests/qt/child/PressSweep.h).
 //   syori_program_child session [restore] [quit]
@@ -102,6 +104,18 @@ void Probe(QWidget& w, THeadlessSession& session, const QString& picture) {
     w.grab().toImage().save(picture);
 }
 
+// Clicks one after the other, each followed by what has the focus then,
+// with what the click set going (posted events) run before the next.
+void Clicks(QWidget& w, THeadlessSession& session) {
+    double x = 0, y = 0;
+    while (std::cin >> x >> y) {
+        Click(w, QPointF(x, y));
+        QCoreApplication::processEvents();
+        std::printf("focus %s\n", session.FocusedName().c_str());
+        std::fflush(stdout);
+    }
+}
+
 int Window() {
     THeadlessSession session;
     if (!session.Start()) return 2;
@@ -115,6 +129,7 @@ int Window() {
                         area.height(), ratio);
             std::fflush(stdout);
             if (Arg(2) == "probe") Probe(*w, session, QString::fromStdString(Arg(3)));
+            if (Arg(2) == "clicks") Clicks(*w, session);
         }
         std::fflush(stdout);
         QCoreApplication::exit(0);
@@ -226,7 +241,7 @@ int Entry() {
     if (mode == "window") return Window();
     if (mode == "session") return Session();
     if (mode == "sweep") return Arg(3).empty() ? PressSweep(Arg(2)) : PressSweep(Arg(2), std::stoi(Arg(3)));
-    std::fprintf(stderr, "usage: syori_program_child window | session [restore] [quit] | sweep MENU [STEP] | sweep areas\n");
+    std::fprintf(stderr, "usage: syori_program_child window [probe PICTURE | clicks] | session [restore] [quit] | sweep MENU [STEP] | sweep areas\n");
     return 2;
 }
 

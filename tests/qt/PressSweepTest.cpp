@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -43,8 +42,8 @@ struct TSweepRun {
 
 TSweepRun RunChild(const TSweepScale& scale, const QStringList& args) {
     TXServer server;
-    if (!server.Start(scale.Screen, 96, {})) {
-        ADD_FAILURE() << "the X server of the test did not come up";
+    if (const std::string failed = server.Start(scale.Screen, 96, "Xft.dpi:\t96\n", {}); !failed.empty()) {
+        ADD_FAILURE() << failed;
         return {};
     }
     const std::unique_ptr<QProcess> child =
@@ -69,7 +68,7 @@ class PressSweepTest : public ::testing::TestWithParam<std::tuple<TSweepScale, i
 
 TEST_P(PressSweepTest, EveryPressInAnInputAreaLandsInItsNearestEdit) {
     TestApp();
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+    if (Xvfb().isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
     const auto& [scale, menu] = GetParam();
     const TSweepRun run = RunChild(scale, {QString::number(menu), QString::number(Sweep_Step)});
     const QString said = run.Lines.join('\n');
@@ -94,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every edit lies in an input area, and every area shows on a screen.
 TEST(PressSweep, EveryInputAreaShowsOnAScreenTheSweepVisits) {
     TestApp();
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+    if (Xvfb().isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
     const TSweepRun run = RunChild(Sweep_Scales[0], {"areas"});
     const QString said = run.Lines.join('\n');
     EXPECT_TRUE(run.Lines.contains("sweep done")) << said.toStdString();

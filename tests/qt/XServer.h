@@ -1,9 +1,10 @@
 // An X server of a test's own (Xvfb) on a display it picks free, with the X
 // resources a desktop sets on its root window (kept with no client
-// connected: -noreset), and the environment that puts the program child's
-// window on it as a desktop's program: no desktop bus, no accessibility
-// bridge, no session manager, no input method. Ended with the test, and by
-// its time limit whatever becomes of the test.
+// connected: -noreset) and the free area its panels leave, and the
+// environment that puts the program child's window on it as a desktop's
+// program: no desktop bus, no accessibility bridge, no session manager, no
+// input method. Ended with the test, and by its time limit whatever becomes
+// of the test.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -11,14 +12,22 @@
 #include <QByteArray>
 #include <QDir>
 #include <QProcess>
+#include <QRect>
 #include <QStandardPaths>
 #include <QString>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "tests/qt/ProgramChild.h"
+
+inline QString Xvfb() { return QStandardPaths::findExecutable("Xvfb"); }
+
+// Generous: a loaded machine starts one in seconds.
+inline constexpr int kServerComesUpMs = 60000;
 
 class TXServer {
 public:
@@ -27,33 +36,48 @@ public:
         process_->terminate();  // the timeout passes it on to the server
         if (!process_->waitForFinished(10000)) process_->kill();
     }
-    // screen: "WxH"; resources as xrdb would load them (none when empty).
-    // False when the server did not come up within 30 s, or Xvfb is missing.
-    bool Start(const QString& screen, int dpi, const QByteArray& resources) {
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    // screen: "WxH"; resources as xrdb would load them; workArea: the free
+    // area as a desktop's window manager sets it (_NET_WORKAREA, which Qt
+    // takes for the screen's available geometry), empty for none. Empty when
+    // the server is up with them, else what failed.
+    std::string Start(const QString& screen, int dpi, const QByteArray& resources, const QRect& workArea) {
         const QString timeout = QStandardPaths::findExecutable("timeout");
-        if (xvfb.isEmpty() || timeout.isEmpty()) return false;
-        process_ = Child_Start(timeout, {"300", xvfb, "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-                                         screen + "x24", "-dpi", QString::number(dpi)});
-        const std::optional<QString> number = Child_ReadLine(*process_, 30000);
-        if (!number) return false;
+        if (timeout.isEmpty()) return "timeout is not installed";
+        process_ = Child_Start(timeout, {"300", Xvfb(), "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen",
+                                         "0", screen + "x24", "-dpi", QString::number(dpi)});
+        const std::optional<QString> number = Child_ReadLine(*process_, kServerComesUpMs);
+        if (!number && process_->state() == QProcess::NotRunning) return "the X server ended without coming up";
+        if (!number) return "the X server did not come up within a minute";
         display_ = ":" + *number;
-        return resources.isEmpty() || SetResources(resources);
+        if (!SetRootProperties(resources, workArea)) return "the X server's root window took no properties";
+        return "";
     }
     const QString& Display() const { return display_; }
 
 private:
-    bool SetResources(const QByteArray& resources) {
+    static bool Done(xcb_connection_t* c, xcb_void_cookie_t request) {
+        xcb_generic_error_t* error = xcb_request_check(c, request);
+        const bool done = !error;
+        std::free(error);
+        return done;
+    }
+    bool SetRootProperties(const QByteArray& resources, const QRect& workArea) {
         xcb_connection_t* c = xcb_connect(display_.toLocal8Bit().constData(), nullptr);
-        bool set = false;
-        if (!xcb_connection_has_error(c)) {
-            const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-            const xcb_void_cookie_t done =
-                xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root->root, XCB_ATOM_RESOURCE_MANAGER,
-                                            XCB_ATOM_STRING, 8, resources.size(), resources.constData());
-            xcb_generic_error_t* error = xcb_request_check(c, done);
-            set = !error;
-            std::free(error);
+        bool set = !xcb_connection_has_error(c);
+        if (set) {
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+            set = Done(c, xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root, XCB_ATOM_RESOURCE_MANAGER,
+                                                      XCB_ATOM_STRING, 8, resources.size(), resources.constData()));
+            if (set && !workArea.isEmpty()) {
+                const std::string name = "_NET_WORKAREA";
+                xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+                    c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
+                const std::uint32_t area[] = {std::uint32_t(workArea.x()), std::uint32_t(workArea.y()),
+                                              std::uint32_t(workArea.width()), std::uint32_t(workArea.height())};
+                set = atom && Done(c, xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root, atom->atom,
+                                                                  XCB_ATOM_CARDINAL, 32, 4, area));
+                std::free(atom);
+            }
         }
         xcb_disconnect(c);
         return set;

@@ -18,6 +18,7 @@
 #include "masters/customers/KokyakuScreen.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/InputArea.h"
 #include "store/Kokyaku.h"
 #include "tools/Headless.h"
 #include "ui/Build.h"
@@ -76,10 +77,6 @@ bool HoldsControl(const TControl* outer, const TControl* inner) {
            inner->Top + inner->Height <= outer->Top + outer->Height;
 }
 
-bool TakesPress(const TControl* c) {
-    return c->EffectivelyEnabled() && (c->Focusable() || c->OnMouseDown || c->OnMouseUp || c->OnClick);
-}
-
 // A shape around a control that takes presses itself and around no edit:
 // that control's own frame (a check box's, a button's).
 bool FrameOfAnInput(const TControl* shape) {
@@ -87,7 +84,7 @@ bool FrameOfAnInput(const TControl* shape) {
     for (const TControl* c : shape->Parent()->Children()) {
         if (c == shape || !HoldsControl(shape, c)) continue;
         if (c->Kind() == TControlKind::Edit && c->Width > 0 && c->Height > 0) return false;
-        input = input || TakesPress(c);
+        input = input || InputArea_TakesPress(c);
     }
     return input;
 }
@@ -197,7 +194,8 @@ private:
         std::vector<const TEdit*> edits;
         const auto& children = area.Parent->Children();
         for (auto c = children.rbegin(); c != children.rend() && edits.empty(); ++c)
-            if ((*c)->Kind() == TControlKind::Shape && (*c)->Visible() && !TakesPress(*c) && HoldsPoint(*c, x, y))
+            if ((*c)->Kind() == TControlKind::Shape && (*c)->Visible() && !InputArea_TakesPress(*c) &&
+                HoldsPoint(*c, x, y))
                 for (const TControl* f : children)
                     if (f->Kind() == TControlKind::Edit && f->Width > 0 && f->Height > 0 && HoldsControl(*c, f) &&
                         f->CanFocus())
@@ -244,7 +242,7 @@ private:
                 const TControl* hit = form_.ControlAt(px, py);
                 if (!hit || TopOf(hit) != top) return {.Skip = true};
                 if (hit->Kind() == TControlKind::Edit && hit->CanFocus()) continue;
-                if (TakesPress(hit) || (!hit->EffectivelyEnabled() && hit->Kind() != TControlKind::Edit))
+                if (InputArea_TakesPress(hit) || (!hit->EffectivelyEnabled() && hit->Kind() != TControlKind::Edit))
                     return {.Skip = true};
                 if (hit->Parent())
                     for (const TControl* c : hit->Parent()->Children())

@@ -15,7 +15,9 @@
 #include "ui/Ui.h"
 
 bool ExitChoose_No = true;
-const TLockHolder Lock_ExitChoose{"the exit question"};
+// While the question is up, a press anywhere under it leaves the keys with
+// its catcher: the question stays the one thing the keys answer.
+const TLockHolder Lock_ExitChoose{"the exit question", [] { return Ui_Control("Edit_ExeitChoose"); }};
 
 namespace {
 
@@ -24,41 +26,23 @@ constexpr TColor Exit_PanelColor = 14803455;  // light pink
 // The control that had the focus when the question was shown: where "いいえ"
 // goes back to when the focus code names no control that can take it.
 TControl* Exit_ReturnTo = nullptr;
-// On the editor, the text, caret and selection of that control when it is
-// an edit: the question broke into the document being typed, and typing
-// goes on where it stood, rather than replacing the text (the focus-in back
-// selects the whole of it). Only over the text it was in: a commit that
-// rewrote it as the question took the focus (an era year made "31", padded
-// to its width) leaves no place for that caret, and the whole text is
-// selected, so that the next key goes in. Every other screen gets its focus
-// back as from any code, its whole text selected: a master cell's text may
-// fill its width, with no room after it for a key.
-struct TExitSel {
-    bool Kept = false;
-    std::string Text;
-    int Start = 0, Length = 0;
-};
-TExitSel Exit_ReturnSel;
 
 void Exit_HideQuestion() {
     if (TPanel* p = Ui_Panel("Panel_ExitChoose")) p->Hide();
     Popup_LockRelease(Lock_ExitChoose);
 }
 
-// "いいえ": back to the control of the current code. On the data maintenance
-// screen that code still names a field of the screen shown before (the drive
-// box stores none), which is hidden now; the drive box that had the focus
-// takes it back rather than leaving the keys with no control at all.
+// "いいえ": back to the control of the current code, its caret and selection
+// as the question found them (the question broke into what was being typed,
+// and typing goes on where it stood). On the data maintenance screen that
+// code still names a field of the screen shown before (the drive box stores
+// none), which is hidden now; the drive box that had the focus takes it back
+// rather than leaving the keys with no control at all.
 void Exit_GoBack() {
     Focus_Restore();
-    TControl* back = Exit_ReturnTo;
-    Exit_ReturnTo = nullptr;
+    TControl* back = std::exchange(Exit_ReturnTo, nullptr);
     if (!Form_Syori_01 || !back) return;
-    if (!Form_Syori_01->ActiveControl() && back->CanFocus()) back->SetFocus();
-    const TExitSel sel = std::exchange(Exit_ReturnSel, {});
-    if (auto* edit = dynamic_cast<TEdit*>(back);
-        sel.Kept && edit && Form_Syori_01->ActiveControl() == edit && edit->Text() == sel.Text)
-        edit->SetSel(sel.Start, sel.Length);
+    if (!Form_Syori_01->ActiveControl() && back->CanFocus()) Form_Syori_01->FocusControl(back, TFocusWay::Back);
 }
 
 const TScreen Exit_Screen{
@@ -113,7 +97,6 @@ void Exit_CreateControls(TForm& form) {
 void Exit_Reset() {
     ExitChoose_No = true;
     Exit_ReturnTo = nullptr;
-    Exit_ReturnSel = {};
 }
 
 void App_Exit() {
@@ -132,9 +115,6 @@ void App_Exit() {
     if (!panel || !edit) return;
     if (!panel->Visible()) {
         Exit_ReturnTo = Form_Syori_01->ActiveControl();
-        Exit_ReturnSel = {};
-        if (const auto* e = dynamic_cast<const TEdit*>(Exit_ReturnTo); e && Job_Current == Job_Denpyou)
-            Exit_ReturnSel = {true, e->Text(), e->SelStart(), e->SelLength()};
         panel->SetBounds(308, 308, panel->Width, panel->Height);
         panel->Show();
     }

@@ -16,6 +16,7 @@
 #include "editor/LineCalc.h"
 #include "editor/Syousai.h"
 #include "editor/ValueCells.h"
+#include "masters/units/TanniChoose.h"
 #include "store/Denpyou.h"
 #include "store/DenpyouReopen.h"
 #include "store/Jisya.h"
@@ -24,6 +25,7 @@
 #include "ui/CommandBar.h"
 #include "ui/Commands.h"
 #include "ui/EditTable.h"
+#include "ui/Focus.h"
 #include "ui/Job.h"
 #include "ui/Message.h"
 #include "ui/PressLook.h"
@@ -170,11 +172,29 @@ bool Denpyou_Store() {
     return true;
 }
 
+namespace {
+
+// Whether the field that holds the focus holds what the user typed since it
+// took it, or a unit the open unit chooser would take: only then is there
+// anything to commit before the store. A field left as it showed stays as it
+// stands, its line not calculated again (a line's amount as shown is stored,
+// not one worked out anew from a cell that was only looked at).
+bool FocusedFieldTyped() {
+    if (TanniChoose_Shown()) return true;
+    const auto* edit = dynamic_cast<const TEdit*>(Ui_Form() ? Ui_Form()->ActiveControl() : nullptr);
+    return edit && edit->Modified();
+}
+
+}  // namespace
+
 void Denpyou_StoreShown() {
     if (!Command_IsEnabled(vk::F1)) return;
-    TControl* field = Edit_CommitFocused(Header_Table);
-    if (!field) field = Syousai_CommitFocused();
-    if (!field) field = ValueCells_CommitFocused();
+    TControl* field = nullptr;
+    if (FocusedFieldTyped()) {
+        field = Edit_CommitFocused(Header_Table);
+        if (!field) field = Syousai_CommitFocused();
+        if (!field) field = ValueCells_CommitFocused();
+    }
     Denpyou_Store();
     // A new document shown moved the focus on to customer name 1, whose
     // focus-in readied it; a field that kept the focus gets no focus-in.
@@ -326,6 +346,9 @@ void Denpyou_BindCommands(TForm& form) {
         {"Label_Denpyou_NextPage", Label_Denpyou_NextPageClick},
     };
     for (const auto& b : bindings) Ui_Built(form, b.Name).OnClick = [click = b.Click](TControl*) { click(); };
+    // The kind is no part of a chooser or the exit question: while one holds
+    // the lock a kind button takes no press, as the edits take none.
+    for (const auto& b : Kind_Buttons) Ui_Built(form, b.Name).OnEnter = [](TControl*) { Focus_Locked(); };
     // The half-page labels turn red while pressed.
     static constexpr const char* buttons[][2] = {{"Shape_Denpyou_BeforePage", "Label_Denpyou_BeforePage"},
                                                  {"Shape_Denpyou_NextPage", "Label_Denpyou_NextPage"}};

@@ -19,9 +19,11 @@ class TForm;
 bool Denpyou_Store();
 // F1 from the keys and the bar: stores what the screen shows. The field that
 // holds the focus (a typable header field, the cursor row's description or
-// value cell) is committed first as its Return commits it, without moving
-// on (a unit under the open unit chooser as its Return takes it), then the
-// document is stored (Denpyou_Store). Where the focus stays in the field
+// value cell), when the user changed its text since it took the focus, is
+// committed first as its Return commits it, without moving on (a unit under
+// the open unit chooser as its Return takes it); a field left untouched is
+// stored as it stands, with no calculation. Then the document is stored
+// (Denpyou_Store). Where the focus stays in the field
 // (nothing stored, or F1 in customer name 1) its next focus-out commits
 // what it then shows, and it shows its bare value selected for typing, as
 // its focus-in showed it. Nothing while F1 is off.

@@ -96,7 +96,7 @@ void Denpyou_CommitCell(int column, int row, TEdit* edit) {
     const TGridColumn& col = Grid_Column(column);
     const int width = col.Width;
     const std::string text = Str_CommitText(edit->Text(), width, col.Form);
-    edit->SetText(text);
+    edit->SetTextAsStored(text);
     char* field = Denpyou_LineField[Denpyou_LineFieldCount * (Denpyou_TopLine + row) + col.Field];
     // A value put into the cell by a chooser (a unit) or a default (a rate's
     // 100) is the user's work as much as one typed.

@@ -41,8 +41,8 @@ void Denpyou_CommitEraYear(THeaderDate date) {
 
     // Heisei 31 and Reiwa 1 are both 2019: the month decides which is shown;
     // a year above 31 counts on from Heisei into Reiwa.
-    if ((y == 31 && m >= 5) || y >= 32) yearEdit->SetText(Num_FormatInt(y - 30, 2));
-    else if (y == 1 && m <= 4) yearEdit->SetText(Num_FormatInt(y + 30, 2));
+    if ((y == 31 && m >= 5) || y >= 32) yearEdit->SetTextAsStored(Num_FormatInt(y - 30, 2));
+    else if (y == 1 && m <= 4) yearEdit->SetTextAsStored(Num_FormatInt(y + 30, 2));
 
     if (date == Date_Youkou && y == 0) {
         // A validity date without a year has no year.

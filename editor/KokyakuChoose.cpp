@@ -95,7 +95,8 @@ void CloseAs(TColor look, TColor text) {
 
 void ListSWClick() {
     if (!KokyakuChoose_Shown()) {
-        Open();
+        // Under another chooser or the exit question the keys stay there.
+        if (!Focus_Locked()) Open();
         return;
     }
     CloseAs(clOlive, clNone);

@@ -59,7 +59,9 @@ void DenpyouLine_Calc(int row) {
     if (TLabel* label = RowLabel(GridColumn_SankouTanka, row)) label->SetCaption(r.SankouText);
     if (TEdit* edit = Grid_Edit(GridColumn_Jitubai, row)) {
         edit->Font.Color = r.Blue ? clBlue : clBlack;
-        edit->SetText(r.JitubaiText);
+        // The line's actual price as its commit stores it: the cell that
+        // commits it is left, or readied for typing again by its caller.
+        edit->SetTextAsStored(r.JitubaiText);
     }
     if (TLabel* label = RowLabel(GridColumn_Syoukei, row)) label->SetCaption(r.AmountText);
 }

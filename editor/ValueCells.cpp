@@ -74,7 +74,7 @@ void Commit(int column, int row0, TEdit* edit) {
     if (!edit || !ValidRow(row0)) return;
     const int line = Denpyou_TopLine + row0;
     if (Denpyou_IsSpecialLine(line)) {
-        edit->SetText(Denpyou_LineFieldAt(line, Grid_Column(column).Field));
+        edit->SetTextAsStored(Denpyou_LineFieldAt(line, Grid_Column(column).Field));
         return;
     }
     Denpyou_CommitCell(column, row0, edit);
@@ -231,7 +231,11 @@ void ValueCell_Enter(int column, int row) {
     }
     SyouhinChoose_Hide();
     if (Denpyou_IsSpecialLine(Denpyou_TopLine + row0)) {
-        Denpyou_RefuseCell(column, row0);
+        // A press on a tax, subtotal or total line meant that line: its
+        // description, the one cell of it that takes typing. The keys'
+        // moves go on past it in their direction.
+        if (Ui_Form() && Ui_Form()->Pressing()) Focus_HandOn(Grid_Edit(GridColumn_Syousai, row0));
+        else Denpyou_RefuseCell(column, row0);
         return;
     }
     if (Denpyou_CurRow != row0) Denpyou_CurRow = row0;

@@ -91,10 +91,35 @@ TEdit::TEdit(TForm* form, std::string name, TControl* parent)
 
 // Text set by the program shows from its start, as a desktop edit control
 // does: the caret goes before the first character and any selection is
-// dropped, so a focused edit whose text is replaced (a special line's
-// caption, a trimmed cell) is not left scrolled to the end of the new text.
-void TEdit::SetText(const std::string& text) {
+// dropped. The focused edit is the one being typed into: a field's text put
+// there (a page or half page moved under it, a chooser's pick, a special
+// line's caption) would come filled with blanks to the field's width, the
+// edit full and the next key refused without a sign. It shows the bare text
+// instead, whole characters up to MaxLength.
+void TEdit::SetTextAsStored(const std::string& text) {
     text_ = text;
+    anchor_ = caret_ = selStart_ = 0;
+    selLength_ = 0;
+    Changed();
+}
+
+void TEdit::SetText(const std::string& text) {
+    if (!Focused()) {
+        SetTextAsStored(text);
+        return;
+    }
+    const auto fill = [](char c) { return c == ' ' || c == '\n'; };
+    size_t from = 0, to = text.size();
+    while (from < to && fill(text[from])) ++from;
+    while (to > from && fill(text[to - 1])) --to;
+    text_.clear();
+    for (size_t i = from; i < to;) {
+        const size_t len = Cp932_IsLead(static_cast<unsigned char>(text[i])) && i + 1 < to ? 2 : 1;
+        if (MaxLength > 0 && static_cast<int>(text_.size() + len) > MaxLength) break;
+        text_.append(text, i, len);
+        i += len;
+    }
+    while (!text_.empty() && fill(text_.back())) text_.pop_back();
     anchor_ = caret_ = selStart_ = 0;
     selLength_ = 0;
     Changed();
@@ -164,7 +189,7 @@ bool TEdit::InsertText(const std::string& cp932) {
         const unsigned char c = static_cast<unsigned char>(cp932[i]);
         size_t len = Cp932_IsLead(c) ? 2 : 1;
         if (i + len > cp932.size()) break;  // a lead byte without its trail byte
-        if (c < 0x20) {
+        if (c < 0x20 || c == 0x7F) {  // the controls typing never puts in (DEL too)
             ++i;
             continue;
         }
@@ -180,6 +205,7 @@ bool TEdit::InsertText(const std::string& cp932) {
 }
 
 void TEdit::UserChanged() {
+    modified_ = true;
     if (OnChange) OnChange(this);
     for (const TNotifyEvent& watch : watches_) watch(this);
 }

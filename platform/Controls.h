@@ -14,6 +14,16 @@
 class TForm;
 class TControl;
 
+// How a control takes the focus, which decides what an edit shows selected
+// and whether a radio button becomes the checked one.
+enum class TFocusWay {
+    Code,      // the keyboard or the program: an edit selects its whole text (AutoSelect) or puts the caret after it; a radio button becomes checked
+    Press,     // a press on the control: the press places the caret; a radio button becomes checked
+    PassedOn,  // a press on no input passed on to it: as Press, but nothing is checked
+    Back,      // given back (a lock, a refusal, a chooser closed): an edit keeps the caret and selection it had as it lost the focus while its text is what it was then, else the caret after its text; nothing is checked
+    HandedOn,  // handed on by the program in place of another: the caret after its text; nothing is checked
+};
+
 using TNotifyEvent = std::function<void(TControl* sender)>;
 using TKeyEvent = std::function<void(TControl* sender, Word key, TShiftState shift)>;
 using TMouseEvent =
@@ -111,6 +121,10 @@ public:
     TPanel(TForm* form, std::string name, TControl* parent)
         : TControl(form, TControlKind::Panel, std::move(name), parent) {}
     bool Bevel = true;  // raised one-pixel frame
+    // A page the program draws rather than a form to type into (the print
+    // preview, the document list's page): a press on it that no control
+    // takes itself goes to no input (platform/InputArea.h).
+    bool KeepsPresses = false;
 };
 
 class TLabel : public TControl {
@@ -142,7 +156,19 @@ public:
     TEdit(TForm* form, std::string name, TControl* parent);
 
     const std::string& Text() const { return text_; }
-    void SetText(const std::string& text);  // from code: no OnChange, caret at the start
+    // From code: no OnChange, the caret before the text and nothing
+    // selected. While the edit has the focus the text shows bare, as its
+    // focus-in shows it: without the blanks and line feeds around it (the
+    // fill of a fixed-width field), cut to MaxLength, so that what is typed
+    // next is kept up to MaxLength.
+    void SetText(const std::string& text);
+    // A commit's text, exactly as its field stores it (padded to its width),
+    // focused or not: the focus leaves the edit after a commit, or the
+    // commit's caller readies it for typing again (Edit_Trim).
+    void SetTextAsStored(const std::string& text);
+    // Whether the user changed the text (typed, pasted, committed, deleted)
+    // since the edit last took the focus.
+    bool Modified() const { return modified_; }
 
     int MaxLength = 0;
     bool AutoSelect = true;
@@ -173,6 +199,7 @@ public:
     void AddChangeWatch(TNotifyEvent watch) { watches_.push_back(std::move(watch)); }
 
 private:
+    friend class TForm;
     void UserChanged();  // OnChange, then the watches
     void SetCaret(int pos, bool extend);
     int PrevBoundary(int pos) const;
@@ -185,6 +212,11 @@ private:
     int caret_ = 0;
     int anchor_ = 0;
     std::vector<TNotifyEvent> watches_;
+    bool modified_ = false;
+    // The text and selection as the edit lost the focus, for the focus given
+    // back to it (TFocusWay::Back).
+    std::string leftText_;
+    int leftStart_ = 0, leftLength_ = 0;
 };
 
 class TCheckBox : public TControl {

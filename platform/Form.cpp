@@ -25,26 +25,49 @@ TControl* TForm::Find(const std::string& name) const {
 
 // ------------------------------------------------------------------ focus
 
-void TForm::FocusControl(TControl* control, bool fromMouse) {
+// The edit left keeps its text and selection as the user left them, for the
+// focus given back to it (TFocusWay::Back).
+void TForm::Left(TControl* control) {
+    if (control->Kind() != TControlKind::Edit) return;
+    auto* edit = static_cast<TEdit*>(control);
+    edit->leftText_ = edit->Text();
+    edit->leftStart_ = edit->SelStart();
+    edit->leftLength_ = edit->SelLength();
+}
+
+void TForm::FocusControl(TControl* control, TFocusWay way) {
     if (!control || control == focused_ || !control->CanFocus()) return;
     TControl* left = focused_;
     focused_ = control;
     if (host_) host_->FocusChanged();
     Invalidate();
+    if (left) Left(left);
     if (left && left->OnExit) left->OnExit(left);
     if (focused_ != control) return;  // the focus-out sent the focus elsewhere
+    if (control->Kind() == TControlKind::Edit) static_cast<TEdit*>(control)->modified_ = false;
     if (control->OnEnter) control->OnEnter(control);
     if (focused_ != control) return;  // the focus-in refused the focus
     switch (control->Kind()) {
         case TControlKind::Edit: {
             auto* edit = static_cast<TEdit*>(control);
-            if (fromMouse) break;  // the press places the caret
-            if (edit->AutoSelect) edit->SelectAll();
-            else edit->SetSel(static_cast<int>(edit->Text().size()), 0);
+            const int end = static_cast<int>(edit->Text().size());
+            switch (way) {
+                case TFocusWay::Press:
+                case TFocusWay::PassedOn: break;  // the press places the caret
+                case TFocusWay::Code:
+                    if (edit->AutoSelect) edit->SelectAll();
+                    else edit->SetSel(end, 0);
+                    break;
+                case TFocusWay::Back:
+                    if (edit->Text() == edit->leftText_) edit->SetSel(edit->leftStart_, edit->leftLength_);
+                    else edit->SetSel(end, 0);
+                    break;
+                case TFocusWay::HandedOn: edit->SetSel(end, 0); break;
+            }
             break;
         }
         case TControlKind::RadioButton:
-            static_cast<TRadioButton*>(control)->SetChecked(true);
+            if (way == TFocusWay::Code || way == TFocusWay::Press) static_cast<TRadioButton*>(control)->SetChecked(true);
             break;
         default:
             break;
@@ -56,6 +79,7 @@ void TForm::ControlLostVisibility(TControl* control) {
     TControl* left = focused_;
     focused_ = nullptr;
     if (host_) host_->FocusChanged();
+    Left(left);
     if (left->OnExit) left->OnExit(left);
 }
 
@@ -153,17 +177,32 @@ void TForm::AddInputArea(const std::vector<TControl*>& controls) {
 void TForm::PressControl(TControl* control, int x, int y) {
     pressed_ = pressedVia_ = nullptr;
     if (!control || !control->Showing()) return;
-    if (TEdit* edit = InputArea_EditFor(areas_, control, x, y)) {
+    ++pressing_;
+    struct TDone {
+        int& Pressing;
+        ~TDone() { --Pressing; }
+    } done{pressing_};
+    if (TControl* input = InputArea_PressTarget(control, x, y)) {
+        if (input->Kind() != TControlKind::Edit) {
+            FocusControl(input, TFocusWay::PassedOn);  // neither toggled nor checked
+            return;
+        }
         // The edit's point nearest the press, in the edit's coordinates.
+        auto* edit = static_cast<TEdit*>(input);
         const int px = x + control->ScreenLeft() - edit->Parent()->ScreenLeft();
         const int py = y + control->ScreenTop() - edit->Parent()->ScreenTop();
-        PressControl(edit, InputArea_NearestX(edit, px), InputArea_NearestY(edit, py));
-        if (pressed_ == edit) pressedVia_ = control;
+        const int ex = InputArea_NearestX(edit, px), ey = InputArea_NearestY(edit, py);
+        FocusControl(edit, TFocusWay::PassedOn);
+        if (focused_ != edit) return;  // refused: the press goes no further
+        PlaceCaretAt(edit, ex);
+        pressed_ = edit;
+        pressedVia_ = control;
+        if (edit->OnMouseDown) edit->OnMouseDown(edit, TMouseButton::mbLeft, {}, ex, ey);
         return;
     }
     if (!control->EffectivelyEnabled()) return;
     if (control->Focusable()) {
-        FocusControl(control, true);
+        FocusControl(control, TFocusWay::Press);
         if (focused_ != control) return;  // refused: the press goes no further
         if (control->Kind() == TControlKind::Edit) PlaceCaretAt(static_cast<TEdit*>(control), x);
     }

@@ -54,8 +54,10 @@ public:
 
     // Focus.
     TControl* ActiveControl() const { return focused_; }
-    // fromMouse: the caret is placed by the press instead of selecting all.
-    void FocusControl(TControl* control, bool fromMouse = false);
+    void FocusControl(TControl* control, TFocusWay way = TFocusWay::Code);
+    // Whether a press of the mouse is being delivered: the focus moves and
+    // handlers run now are the press's.
+    bool Pressing() const { return pressing_ > 0; }
     // Called when a control or one of its parents becomes hidden or disabled.
     void ControlLostVisibility(TControl* control);
 
@@ -66,10 +68,10 @@ public:
     TControl* MouseDown(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = {});
     void MouseUp(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = {});
     // Mouse on a named control (scenarios): press at a point inside it.
-    // A press that no control takes, in a frame box or an input area
-    // (platform/InputArea.h), is a press on the nearest edit that can take
-    // the focus, at that edit's point nearest it, and its release on what
-    // was pressed clicks that edit.
+    // A press that no control takes goes to the input on its line
+    // (platform/InputArea.h): an edit is pressed at its point nearest the
+    // press, and the release on what was pressed clicks that edit; a check
+    // box or radio button only takes the focus.
     void PressControl(TControl* control, int x, int y);
     void ReleaseControl(TControl* control, int x, int y);
     void ClickControl(TControl* control);
@@ -85,7 +87,7 @@ public:
 
     // The input areas (platform/InputArea.h): the edits a table lays out
     // together, with their frames and the other cells of its rows, each
-    // group of them on one parent an area.
+    // group of them on one parent an area: the declarations the tests read.
     void AddInputArea(const std::vector<TControl*>& controls);
     const std::vector<TInputArea>& InputAreas() const { return areas_; }
 
@@ -109,6 +111,7 @@ private:
     void MoveTab(bool backwards);
     TControl* HitTest(TControl* control, int x, int y) const;
     void PlaceCaretAt(TEdit* edit, int x);
+    void Left(TControl* control);
 
     std::vector<std::unique_ptr<TControl>> owned_;
     std::vector<TControl*> all_;
@@ -118,6 +121,7 @@ private:
     TControl* focused_ = nullptr;
     TControl* pressed_ = nullptr;
     TControl* pressedVia_ = nullptr;  // the box (or label) that passed the press to pressed_
+    int pressing_ = 0;
     TFormHost* host_ = nullptr;
     int wheelAccum_ = 0;
 };

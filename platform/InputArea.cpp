@@ -7,6 +7,30 @@
 
 namespace {
 
+// A rectangle in the window's coordinates; right and bottom exclusive.
+struct TRect {
+    int Left, Top, Right, Bottom;
+    bool Holds(int x, int y) const { return x >= Left && y >= Top && x < Right && y < Bottom; }
+    bool Empty() const { return Right <= Left || Bottom <= Top; }
+};
+
+TRect OnScreen(const TControl* c) {
+    const int x = c->ScreenLeft(), y = c->ScreenTop();
+    return {x, y, x + c->Width, y + c->Height};
+}
+
+TRect Union(TRect a, TRect b) {
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+// Distance from a coordinate to a span [from, to), 0 inside it.
+long Gap(int v, int from, int to) { return std::max({long(from) - v, 0L, long(v) - (to - 1)}); }
+
+long DistanceSquared(TRect r, int x, int y) {
+    const long dx = Gap(x, r.Left, r.Right), dy = Gap(y, r.Top, r.Bottom);
+    return dx * dx + dy * dy;
+}
+
 // Bounds and points in the parent's coordinates.
 bool HoldsPoint(const TControl* c, int x, int y) {
     return x >= c->Left && y >= c->Top && x < c->Left + c->Width && y < c->Top + c->Height;
@@ -18,37 +42,45 @@ bool HoldsControl(const TControl* outer, const TControl* inner) {
            inner->Top + inner->Height <= outer->Top + outer->Height;
 }
 
-// An edit the user can see and type into; the key catchers stand 0 wide.
 bool HasSize(const TControl* c) { return c->Width > 0 && c->Height > 0; }
 
 bool HasMouseHandlers(const TControl* c) { return c->OnMouseDown || c->OnMouseUp || c->OnClick; }
 
-// The nearest of the edits that can take the focus now, or nullptr.
-template <class Edits>
-TEdit* Nearest(const Edits& edits, int x, int y) {
-    TEdit* nearest = nullptr;
+// An input of the keyboard's order: the controls a press may be passed to.
+// (The key catchers stand 0 wide; a button that toggles the moment it takes
+// the focus, or a radio button that would become the checked one, keeps out
+// of the order and so out of this.)
+bool InOrder(const TControl* c) { return InputArea_IsInput(c) && c->TabStop; }
+
+// A shape that draws a frame and does nothing with a press.
+bool FrameShape(const TControl* c) {
+    return c->Kind() == TControlKind::Shape && c->Visible() && !HasMouseHandlers(c);
+}
+
+// The nearest of the controls to a point of the window, or nullptr.
+TControl* Nearest(const std::vector<TControl*>& inputs, int x, int y) {
+    TControl* nearest = nullptr;
     long best = LONG_MAX;
-    for (TEdit* e : edits) {
-        if (!e->CanFocus()) continue;
-        const long distance = InputArea_DistanceSquared(e, x, y);
+    for (TControl* c : inputs) {
+        const long distance = DistanceSquared(OnScreen(c), x, y);
         if (distance < best) {
-            nearest = e;
+            nearest = c;
             best = distance;
         }
     }
     return nearest;
 }
 
-// What the frame box under a press decides: the edit it passes the press
-// to, or that the press stops there (a control's own frame), or nothing, and
-// the areas decide.
+// What the frame box under a press decides: the input it passes the press
+// to, or that the press stops there (a button's own frame), or nothing, and
+// the line decides.
 struct TBoxAnswer {
     bool Decided = false;
-    TEdit* Edit = nullptr;
+    TControl* Input = nullptr;
 };
 
 // The box is the topmost visible shape under the point at or below the
-// control pressed; it frames the edits of its parent that lie wholly inside
+// control pressed; it frames the inputs of its parent that lie wholly inside
 // it, shown or not (a line hidden for a while leaves the box what it is).
 TBoxAnswer FrameBox(const TControl* control, int px, int py) {
     const auto& siblings = control->Parent()->Children();
@@ -58,16 +90,120 @@ TBoxAnswer FrameBox(const TControl* control, int px, int py) {
     });
     if (shape == siblings.rend()) return {};
     if (HasMouseHandlers(*shape)) return {.Decided = true};
-    std::vector<TEdit*> framed;
-    bool holdsAnInput = false;
+    std::vector<TControl*> framed;
+    bool holdsAnInput = false, holdsAButton = false;
     for (TControl* c : siblings) {
         if (c == *shape || !HoldsControl(*shape, c)) continue;
-        if (c->Kind() == TControlKind::Edit && HasSize(c)) framed.push_back(static_cast<TEdit*>(c));
-        else if (InputArea_TakesPress(c)) holdsAnInput = true;
+        if (InOrder(c)) {
+            holdsAnInput = true;
+            if (c->CanFocus()) framed.push_back(c);
+        } else if (InputArea_TakesPress(c)) {
+            holdsAButton = true;
+        }
     }
-    if (framed.empty()) return {.Decided = holdsAnInput};
-    if (TEdit* edit = Nearest(framed, px, py)) return {.Decided = true, .Edit = edit};
-    return {};  // none of its edits can take the focus now: the area's nearest
+    if (!holdsAnInput) return {.Decided = holdsAButton};
+    const int sx = control->Parent()->ScreenLeft(), sy = control->Parent()->ScreenTop();
+    if (TControl* input = Nearest(framed, sx + px, sy + py)) return {.Decided = true, .Input = input};
+    return {};  // none of its inputs can take the focus now: the line decides
+}
+
+// Whether the control or a panel it lies on keeps its presses.
+bool KeptPresses(const TControl* control) {
+    for (const TControl* c = control; c; c = c->Parent())
+        if (c->Kind() == TControlKind::Panel && static_cast<const TPanel*>(c)->KeepsPresses) return true;
+    return false;
+}
+
+// The part of a control that shows within the panels it lies on.
+TRect Shown(const TControl* c) {
+    TRect r = OnScreen(c);
+    for (const TControl* p = c->Parent(); p; p = p->Parent()) {
+        const TRect pr = OnScreen(p);
+        r = {std::max(r.Left, pr.Left), std::max(r.Top, pr.Top), std::min(r.Right, pr.Right),
+             std::min(r.Bottom, pr.Bottom)};
+    }
+    return r;
+}
+
+// An input with its extent: its bounds grown to the frame shape that holds
+// it (the smallest beside it without mouse handlers), on the window. A frame
+// of its own is its extent whole; in a frame it shares (a customer's two name
+// lines, the address box), it grows on each side to the frame's edge, or
+// halfway to the nearest other input of the frame on that side, so that the
+// frame's margins and the gaps between its inputs each go to the input they
+// border.
+struct TCandidate {
+    TControl* Input;
+    TRect Extent;
+};
+
+bool Overlap(int a0, int a1, int b0, int b1) { return a0 < b1 && b0 < a1; }
+
+TRect ExtentIn(const TControl* input, const TControl* frame, const std::vector<const TControl*>& others) {
+    const TRect own = OnScreen(input), f = OnScreen(frame);
+    TRect e{f.Left, f.Top, f.Right, f.Bottom};
+    for (const TControl* o : others) {
+        const TRect r = OnScreen(o);
+        if (Overlap(own.Top, own.Bottom, r.Top, r.Bottom)) {
+            if (r.Left >= own.Right) e.Right = std::min(e.Right, (own.Right + r.Left) / 2);
+            if (r.Right <= own.Left) e.Left = std::max(e.Left, (r.Right + own.Left + 1) / 2);
+        }
+        if (Overlap(own.Left, own.Right, r.Left, r.Right)) {
+            if (r.Top >= own.Bottom) e.Bottom = std::min(e.Bottom, (own.Bottom + r.Top) / 2);
+            if (r.Bottom <= own.Top) e.Top = std::max(e.Top, (r.Bottom + own.Top + 1) / 2);
+        }
+    }
+    return Union(e, own);
+}
+
+// The inputs of a panel and the panels inside it that a press may be passed
+// to, each with its extent.
+void Candidates(const TControl* panel, std::vector<TCandidate>& out) {
+    const auto& children = panel->Children();
+    std::vector<const TControl*> frames;
+    for (const TControl* c : children)
+        if (FrameShape(c)) frames.push_back(c);
+    for (TControl* c : children) {
+        if (c->Kind() == TControlKind::Panel) {
+            if (c->Visible()) Candidates(c, out);
+            continue;
+        }
+        if (!InOrder(c) || !c->CanFocus() || Shown(c).Empty()) continue;
+        const TControl* frame = nullptr;
+        for (const TControl* f : frames)
+            if (HoldsControl(f, c) && (!frame || f->Width * f->Height < frame->Width * frame->Height)) frame = f;
+        std::vector<const TControl*> others;
+        if (frame)
+            for (const TControl* o : children)
+                if (o != c && InputArea_IsInput(o) && HoldsControl(frame, o)) others.push_back(o);
+        out.push_back({c, frame ? ExtentIn(c, frame, others) : OnScreen(c)});
+    }
+}
+
+// The input on the line of a point of the window among a screen's inputs:
+// of those whose extent covers its height the nearest across, else the
+// nearest of all.
+TControl* OnTheLine(const TControl* top, int x, int y) {
+    std::vector<TCandidate> inputs;
+    Candidates(top, inputs);
+    TControl* across = nullptr;
+    TControl* nearest = nullptr;
+    long bestAcross = LONG_MAX, bestNearest = LONG_MAX;
+    for (const TCandidate& c : inputs) {
+        if (y >= c.Extent.Top && y < c.Extent.Bottom) {
+            const long dx = Gap(x, c.Extent.Left, c.Extent.Right);
+            if (dx < bestAcross) {
+                across = c.Input;
+                bestAcross = dx;
+            }
+        }
+        const long d = DistanceSquared(c.Extent, x, y);
+        if (d < bestNearest) {
+            nearest = c.Input;
+            bestNearest = d;
+        }
+    }
+    return across ? across : nearest;
 }
 
 }  // namespace
@@ -82,6 +218,15 @@ long InputArea_DistanceSquared(const TControl* c, int x, int y) {
 
 bool InputArea_TakesPress(const TControl* c) {
     return c->EffectivelyEnabled() && (c->Focusable() || HasMouseHandlers(c));
+}
+
+bool InputArea_IsInput(const TControl* c) {
+    switch (c->Kind()) {
+        case TControlKind::Edit: return HasSize(c);
+        case TControlKind::CheckBox:
+        case TControlKind::RadioButton: return true;
+        default: return false;
+    }
 }
 
 std::vector<TInputArea> InputArea_Of(const std::vector<TControl*>& controls) {
@@ -100,34 +245,22 @@ std::vector<TInputArea> InputArea_Of(const std::vector<TControl*>& controls) {
             area->Width = right - area->Left;
             area->Height = bottom - area->Top;
         }
-        if (c->Kind() == TControlKind::Edit && HasSize(c)) area->Edits.push_back(static_cast<TEdit*>(c));
+        if (c->Kind() == TControlKind::Edit) area->Edits.push_back(static_cast<TEdit*>(c));
     }
     return areas;
 }
 
-TEdit* InputArea_EditFor(const std::vector<TInputArea>& areas, const TControl* control, int x, int y) {
+TControl* InputArea_PressTarget(const TControl* control, int x, int y) {
     if (InputArea_TakesPress(control)) return nullptr;
     // A control shown disabled does nothing with a press, as ever; only an
     // edit that cannot be typed into is ground the press passes over.
     if (!control->EffectivelyEnabled() && control->Kind() != TControlKind::Edit) return nullptr;
     if (control->Parent()) {
         const TBoxAnswer box = FrameBox(control, control->Left + x, control->Top + y);
-        if (box.Decided) return box.Edit;
+        if (box.Decided) return box.Input;
     }
-    // The innermost control with an area under the point, from the one
-    // pressed up: the nearest edit of all its areas (a screen's tables lie
-    // beside and inside each other: a pair of margins among its fields).
-    int px = x, py = y;  // in the coordinates of c
-    for (const TControl* c = control; c; c = c->Parent()) {
-        const auto on = [c](const TInputArea& a) { return a.Parent == c; };
-        if (std::any_of(areas.begin(), areas.end(), [&](const TInputArea& a) { return on(a) && a.Holds(px, py); })) {
-            std::vector<TEdit*> edits;
-            for (const TInputArea& a : areas)
-                if (on(a)) edits.insert(edits.end(), a.Edits.begin(), a.Edits.end());
-            return Nearest(edits, px, py);
-        }
-        px += c->Left;
-        py += c->Top;
-    }
-    return nullptr;
+    if (KeptPresses(control)) return nullptr;
+    const TControl* top = control;
+    while (top->Parent()) top = top->Parent();
+    return OnTheLine(top, control->ScreenLeft() + x, control->ScreenTop() + y);
 }

@@ -1,25 +1,34 @@
-// Where a press goes that lands between the edits a user types into. The
-// edits of a screen stand in white boxes a few pixels larger than themselves
-// and in grids whose rows and columns have lines and gaps between them; a
-// press there, on the screen's ground or on a box or label that does nothing
-// with a press, would move no focus, and the next text typed would go into
-// whatever field had it. So such a press is passed on to the nearest edit:
+// Where a press goes that lands on no input. A screen is inputs (edits in
+// white boxes, check boxes, radio buttons) among captions, row numbers,
+// column headings, frames and the ground between them; a press there that
+// moved no focus would leave the next text typed to whatever field had it,
+// often one whose whole text stands selected. So such a press gives the
+// focus to the input the user meant, the one on the line pressed:
 //
-// - a frame box: a shape without mouse handlers that wholly holds one or
-//   more edits of its parent (a label without mouse handlers lying on it is
-//   part of it) passes a press to the nearest of those edits that can take
-//   the focus; a shape that holds no edit but a control that takes presses
-//   itself (a check box, a radio button, a label acting as a button) is that
-//   control's own frame, and a press on it does nothing;
-// - an input area: the edits a table lays out together on one parent (a
-//   grid, the fields of a screen), over the bounds of its controls. A press
-//   inside it that no enabled edit and nothing else taking presses covers
-//   goes to the nearest edit that can take the focus of the areas on that
-//   parent (a screen's tables lie beside and inside each other).
+// - what takes a press itself keeps it: an edit that can take the focus, a
+//   check box, a radio button, a button, the folder boxes, a label with a
+//   click of its own; a disabled control other than an edit does nothing;
+// - a frame box (a shape without mouse handlers wholly around inputs of its
+//   parent: a cell's box, the address box with its four edits, the frame of
+//   a check box) passes the press to the nearest of its inputs that can take
+//   the focus; a box around a label acting as a button and around no input
+//   is that button's own frame, and a press on it does nothing;
+// - anything else on a screen (a caption, a row's number, a column heading,
+//   the ground between, around and below grids and fields) passes it to the
+//   input on the press's line: of the inputs of the keyboard's order (TabStop)
+//   on that screen (the top panel), those whose extent (the input with its
+//   own frame) covers the press's height, the nearest across; only where none
+//   does, the nearest of all;
+// - a panel that keeps its presses (a page the program draws, not a form:
+//   the print preview, the document list's page) passes nothing on.
 //
-// Controls that take presses themselves (edits that can take the focus,
-// check boxes, radio buttons, labels with a click of their own) keep them,
-// and what lies outside every box and area keeps doing nothing.
+// The input then takes the focus as from a press without being changed: an
+// edit gets the caret at its point nearest the press, a check box or radio
+// button is neither toggled nor checked.
+//
+// The input areas are the tables' declarations of the edits they lay out
+// together: the sweep of the tests reads them to know that every edit a user
+// can type into lies on a screen it presses over.
 #pragma once
 
 #include <vector>
@@ -30,7 +39,7 @@ class TEdit;
 struct TInputArea {
     TControl* Parent;              // the panel it lies on
     int Left, Top, Width, Height;  // in the parent's coordinates
-    std::vector<TEdit*> Edits;     // the edits a press in it may go to
+    std::vector<TEdit*> Edits;     // the edits of the table there
 
     bool Holds(int x, int y) const { return x >= Left && y >= Top && x < Left + Width && y < Top + Height; }
 };
@@ -46,10 +55,14 @@ std::vector<TInputArea> InputArea_Of(const std::vector<TControl*>& controls);
 // handlers, and is enabled.
 bool InputArea_TakesPress(const TControl* control);
 
-// The edit a press at (x, y), in the coordinates of the control it landed
-// on, is passed to (see above); nullptr when the control keeps it or
-// nothing takes it. The point on the edit is the edit's point nearest it.
-TEdit* InputArea_EditFor(const std::vector<TInputArea>& areas, const TControl* control, int x, int y);
+// Whether a control is an input a press may be passed to: an edit with a
+// size, a check box or a radio button.
+bool InputArea_IsInput(const TControl* control);
+
+// The input a press at (x, y), in the coordinates of the control it landed
+// on, is passed to (see above); nullptr when the control keeps the press or
+// nothing takes it.
+TControl* InputArea_PressTarget(const TControl* control, int x, int y);
 
 // Distance in pixels, squared, from a point in a parent's coordinates to the
 // nearest pixel of a child control of it; and that pixel in the child's own

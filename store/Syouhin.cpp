@@ -34,7 +34,7 @@ bool Syouhin_WriteField(int n, int k, const char* text) {
     return n >= 1 && n <= Syouhin_Count && Record_WriteField(Syouhin_File, n, k, text);
 }
 
-bool Syouhin_Append(std::initializer_list<std::pair<int, const char*>> fields) {
+bool Syouhin_Append(std::span<const std::pair<int, const char*>> fields) {
     return Record_AppendFields(Syouhin_File, fields);
 }
 

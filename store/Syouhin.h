@@ -4,6 +4,8 @@
 // category numbered n.
 #pragma once
 
+#include <span>
+
 #include <initializer_list>
 #include <utility>
 
@@ -52,7 +54,7 @@ bool Syouhin_ReadField(int n, int k, char* dest);
 bool Syouhin_WriteField(int n, int k, const char* text);
 // Appends product Syouhin_Count + 1 holding the given fields, or nothing
 // (Record_AppendFields, store/RecordEdit.h).
-bool Syouhin_Append(std::initializer_list<std::pair<int, const char*>> fields);
+bool Syouhin_Append(std::span<const std::pair<int, const char*>> fields);
 // Inserts a blank product as product n (1 ... Syouhin_Count + 1), the ones
 // from n on moved one place on (Record_InsertBlank, store/RecordEdit.h).
 // Returns whether it was inserted; else file and count are as they were.

@@ -70,6 +70,21 @@ std::optional<TEditCell> FocusedCell(const TEditTable& table) {
     return std::nullopt;
 }
 
+// A field's text in its input, its click not run; stored: as the field holds
+// it (the commit's own text), else bare while the input has the focus.
+void Show(const TEditCell& cell, const char* text, bool stored) {
+    TControl* c = cell.Control();
+    if (auto* box = dynamic_cast<TCheckBox*>(c)) {
+        const TNotifyEvent click = box->OnClick;
+        box->OnClick = nullptr;
+        box->SetChecked(Num_ReadInt(text) != 0);
+        box->OnClick = click;
+    } else if (auto* edit = dynamic_cast<TEdit*>(c)) {
+        if (stored) edit->SetTextAsStored(text);
+        else edit->SetText(text);
+    }
+}
+
 bool Boxed(const TEditRow& row) { return row.Input == TEditInput::Check || row.Input == TEditInput::Radio; }
 
 // The commit of Return, the focus-out that follows storing nothing more:
@@ -93,8 +108,12 @@ void Return(const TEditCell& cell) {
         return;
     }
     Go(cell, cell.Spec().Return, vk::Return);
-    // The focus stayed here: its next focus-out commits what it shows.
-    if (control && control->Focused()) Flag_EnterCommitted = false;
+    // The focus stayed here: its next focus-out commits what it shows, and
+    // it shows its bare value again for typing, as its focus-in showed it.
+    if (control && control->Focused()) {
+        Flag_EnterCommitted = false;
+        if (cell.Table->Trim) Edit_Trim(cell.Edit(), row.Width);
+    }
 }
 
 }  // namespace
@@ -126,9 +145,23 @@ void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where)
     form.AddInputArea(area);
 }
 
+// A cell below the empty row: the focus goes on to the empty row's cell of
+// the same column, where a new entry is typed, with the caret after its
+// text; the rows below hold nothing to type into.
+void EnterEmptyRowInstead(const TEditCell& cell, int emptyRow) {
+    if (emptyRow >= 0) Focus_HandOn(TEditCell{cell.Table, cell.Index, emptyRow}.Control());
+    else if (cell.Table->NoEmptyRow) cell.Table->NoEmptyRow(cell);
+    else Focus_Restore();
+}
+
 void Edit_Enter(const TEditCell& cell) {
     const TEditTable& t = *cell.Table;
     if (t.Lock && Focus_Locked()) return;
+    if (t.EmptyRow)
+        if (const int empty = t.EmptyRow(); cell.Row > empty) {
+            EnterEmptyRowInstead(cell, empty);
+            return;
+        }
     if (t.Enter && !t.Enter(cell)) return;
     if (const int code = cell.Code()) Focus_Take(code);
     else Flag_EnterCommitted = false;
@@ -203,7 +236,7 @@ bool Edit_Commit(const TEditCell& cell) {
         }
     }
     if (t.Check && !t.Check(cell, edit ? typed : text, text)) return false;
-    if (edit) edit->SetText(text);
+    if (edit) edit->SetTextAsStored(text);
     if (row.Field != Edit_NoField) {
         char* field = FieldOf(cell);
         const std::string before = field ? field : "";
@@ -217,7 +250,7 @@ bool Edit_Commit(const TEditCell& cell) {
                 ReadBack(cell, field);
                 text = field;
             }
-            Edit_Show(cell, text.c_str());
+            Show(cell, text.c_str(), true);
         }
     }
     if (t.Committed) t.Committed(cell, text.c_str());
@@ -228,17 +261,7 @@ void Edit_Focus(const TEditCell& cell) {
     if (TControl* c = cell.Control()) c->SetFocus();
 }
 
-void Edit_Show(const TEditCell& cell, const char* text) {
-    TControl* c = cell.Control();
-    if (auto* box = dynamic_cast<TCheckBox*>(c)) {
-        const TNotifyEvent click = box->OnClick;
-        box->OnClick = nullptr;
-        box->SetChecked(Num_ReadInt(text) != 0);
-        box->OnClick = click;
-    } else if (auto* edit = dynamic_cast<TEdit*>(c)) {
-        edit->SetText(text);
-    }
-}
+void Edit_Show(const TEditCell& cell, const char* text) { Show(cell, text, false); }
 
 void Edit_Uncommitted() { Flag_EnterCommitted = false; }
 void Edit_Committed() { Flag_EnterCommitted = true; }
@@ -253,6 +276,25 @@ TControl* Edit_CommitFocused(const TEditTable& table) {
 void Edit_TrimFocused(const TEditTable& table) {
     const std::optional<TEditCell> cell = FocusedCell(table);
     if (cell && table.Trim) Edit_Trim(cell->Edit(), cell->Spec().Width);
+}
+
+TEditCell Edit_EmptyRowCell(const TEditCell& cell) {
+    if (!cell.Table->EmptyRow) return cell;
+    const int empty = cell.Table->EmptyRow();
+    return cell.Row > empty && empty >= 0 ? TEditCell{cell.Table, cell.Index, empty} : cell;
+}
+
+TShownRow::TShownRow(const TEditTable& table, int row, int field, const char* text) {
+    texts_.reserve(table.Rows.size());  // the fields point into the texts
+    for (int i = 0; i < static_cast<int>(table.Rows.size()); ++i) {
+        const TEditCell cell{&table, i, row};
+        const TEditRow& spec = cell.Spec();
+        if (spec.Input != TEditInput::Text || spec.Field == Edit_NoField) continue;
+        const TEdit* edit = cell.Edit();
+        texts_.push_back(Str_CommitText(edit ? edit->Text() : std::string(), spec.Width, spec.Form));
+        fields_.emplace_back(spec.Field, texts_.back().c_str());
+    }
+    fields_.emplace_back(field, text);
 }
 
 void Edit_Trim(TEdit* edit, int width) {

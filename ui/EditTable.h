@@ -52,6 +52,8 @@
 #include <source_location>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Types.h"
 #include "store/Record.h"
@@ -139,6 +141,17 @@ struct TEditTable {
     // holds (without: the field read from record 1; one that cannot be read
     // keeps the text it had before the commit).
     void (*Reload)(const TEditCell& cell) = nullptr;
+    // A family over a list with an empty row, where a new entry is typed:
+    // the family row the first empty row stands in on the page now (past
+    // the family's last row: none on the page, every row takes the focus;
+    // below 0: the page lies past the list). A cell of a row below it takes
+    // no focus, however it is reached (a press, a key, a press on a label of
+    // its row or on the ground beside it): the focus goes on to the empty
+    // row's cell of the same column, whose focus-in runs as from another row,
+    // with the caret after its text. With no empty row on the page the
+    // focus goes back (Focus_Restore), or where NoEmptyRow takes it.
+    int (*EmptyRow)() = nullptr;
+    void (*NoEmptyRow)(const TEditCell& cell) = nullptr;
     bool (*Enter)(const TEditCell& cell) = nullptr;     // focus-in, before the code: false refuses
     void (*Entered)(const TEditCell& cell) = nullptr;   // focus-in, at its end
     bool (*Key)(const TEditCell& cell, Word key) = nullptr;  // a key first: true took it
@@ -207,3 +220,22 @@ void Edit_TrimFocused(const TEditTable& table);
 // The edit's text without leading and trailing blanks and line feeds, cut
 // to width bytes, so that the user edits the bare value.
 void Edit_Trim(TEdit* edit, int width);
+
+// The cell of a family's empty row that a cell of its column in a row below
+// it hands the focus to (TEditTable::EmptyRow); the cell itself for a table
+// without one or a row that takes the focus.
+TEditCell Edit_EmptyRowCell(const TEditCell& cell);
+
+// A row of a family as its cells show, each text laid into its field as its
+// commit lays it (the row's Form), and then the field being committed: what
+// a new entry appended on the empty row holds, so that nothing typed into
+// the row before the entry came into being is left on the screen unstored.
+class TShownRow {
+public:
+    TShownRow(const TEditTable& table, int row, int field, const char* text);
+    std::span<const std::pair<int, const char*>> Fields() const { return fields_; }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<std::pair<int, const char*>> fields_;
+};

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Form.h"
 #include "ui/Flags.h"
 #include "ui/Ui.h"
 
@@ -51,12 +52,20 @@ void Focus_Restore() {
     if (!e) return;
     TControl* control = Ui_Control(e->Name);
     if (!control || !control->CanFocus()) return;
-    control->SetFocus();
+    control->Form()->FocusControl(control, TFocusWay::Back);
+}
+
+void Focus_HandOn(TControl* control) {
+    if (control) control->Form()->FocusControl(control, TFocusWay::HandedOn);
 }
 
 bool Focus_Locked() {
     if (!Popup_Lock) return false;
-    Focus_Restore();
+    // The newest holder keeps the keys: at its own catcher, or at its code's.
+    const TLockHolder* newest = Lock_Holders.empty() ? nullptr : Lock_Holders.back();
+    TControl* catcher = newest && newest->Catcher ? newest->Catcher() : nullptr;
+    if (catcher && catcher->CanFocus()) catcher->Form()->FocusControl(catcher, TFocusWay::Back);
+    else Focus_Restore();
     return true;
 }
 

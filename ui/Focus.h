@@ -19,6 +19,8 @@
 // build names both controls: ui/FocusClash.h), and handed to Focus_SetTable.
 #pragma once
 
+class TControl;
+
 struct TFocusEntry {
     int Code;
     char Name[40];  // the control's name
@@ -69,12 +71,20 @@ const char* Focus_NameOf(int code);
 extern int Focus_Code;   // the control that last accepted the focus; 0: none yet
 extern bool Popup_Lock;  // while a chooser or the exit question holds the focus
 
-// Gives the focus to the control of Focus_Code. Nothing for 0, for a code
-// not in the table, and when that control cannot take the focus now (hidden or
-// disabled): the focus then stays where it is.
+// Gives the focus back to the control of Focus_Code. Nothing for 0, for a
+// code not in the table, and when that control cannot take the focus now
+// (hidden or disabled): the focus then stays where it is. Given back, an edit
+// selects nothing of its own accord: it keeps the caret and selection it had
+// as it lost the focus, or, its text changed since, the caret after its text
+// (TFocusWay::Back).
 void Focus_Restore();
+// The focus handed on by the program to a control in place of the one the
+// user reached (a refused cell's stand-in): an edit gets the caret after its
+// text, nothing selected. Nothing for nullptr.
+void Focus_HandOn(TControl* control);
 
-// The protocol's first step: while the lock is held, Focus_Restore and true.
+// The protocol's first step: while the lock is held, the focus goes back to
+// what holds it (the holder's own catcher, else Focus_Restore) and true.
 bool Focus_Locked();
 // The protocol's last step: Flag_EnterCommitted := false, Focus_Code := code.
 void Focus_Take(int code);
@@ -88,6 +98,11 @@ bool Focus_Accept(int code);
 // chooser's lock in force.
 struct TLockHolder {
     const char* Name;  // for reading, no more
+    // The holder's key catcher, when it takes no focus code of its own (the
+    // exit question): while it holds the lock, a focus-in refused for the
+    // lock gives the focus back to it rather than to the control of the
+    // current code, which lies under the holder.
+    TControl* (*Catcher)() = nullptr;
 };
 void Popup_LockTake(const TLockHolder& holder);
 void Popup_LockRelease(const TLockHolder& holder);

@@ -17,25 +17,23 @@ void BackwardScroll(const TEditCell& cell) {
     Edit_Trim(cell.Edit(), cell.Spec().Width);
 }
 
-// A refused cell sends the focus to the cursor row's name. Should the
-// cursor's own entry lie past the named entries as well (the list was
-// loaded again under it), the cursor goes back to the last named entry
-// first, so that its cell takes the focus.
-void Refuse() {
-    if (Hinsyu_Row < 0 || Hinsyu_Top + Hinsyu_Row > Hinsyu_Count)
-        if (Hinsyu_Window.MoveTo(std::max(Hinsyu_Count - 1, 0)).Page) Hinsyu_ShowPage();
+}  // namespace
+
+int Hinsyu_EmptyRow() {
+    // A name just committed by the cell left counts already.
+    Hinsyu_ShowCount();
+    return Hinsyu_Count - Hinsyu_Top;
+}
+
+// A page that shows no empty entry (the list was loaded again with fewer
+// entries under it): the cursor goes back to the last named entry, and its
+// name takes the focus.
+void Hinsyu_NoEmptyRow(const TEditCell&) {
+    if (Hinsyu_Window.MoveTo(std::max(Hinsyu_Count - 1, 0)).Page) Hinsyu_ShowPage();
     Hinsyu_FocusRow();
 }
 
-}  // namespace
-
 bool Hinsyu_CellEnter(const TEditCell& cell) {
-    // A name just committed by the cell left counts already.
-    Hinsyu_ShowCount();
-    if (Hinsyu_Top + cell.Row > Hinsyu_Count) {
-        Refuse();
-        return false;
-    }
     Hinsyu_Row = cell.Row;
     Hinsyu_ShowRecNo();
     return true;

@@ -31,6 +31,8 @@ enum THinsyuColumn : int { HinsyuColumn_Name, HinsyuColumn_Kana, HinsyuColumn_Co
 constexpr int Hinsyu_CellCode(int column, int row) { return 4010 + 20 * row + 10 * column; }
 
 // The table's hooks (masters/categories/HinsyuCells.cpp).
+int Hinsyu_EmptyRow();
+void Hinsyu_NoEmptyRow(const TEditCell& cell);
 bool Hinsyu_CellEnter(const TEditCell& cell);
 bool Hinsyu_CellKey(const TEditCell& cell, Word key);
 void Hinsyu_CellMove(const TEditCell& cell, Word key);
@@ -52,6 +54,8 @@ inline constexpr TEditTable Hinsyu_Table{
     .CodeOf = [](const TEditCell& c) { return Hinsyu_CellCode(c.Index, c.Row); },
     .FunctionKeys = false,
     .Field = Hinsyu_CellField,
+    .EmptyRow = Hinsyu_EmptyRow,
+    .NoEmptyRow = Hinsyu_NoEmptyRow,
     .Enter = Hinsyu_CellEnter,
     .Key = Hinsyu_CellKey,
     .Move = Hinsyu_CellMove,

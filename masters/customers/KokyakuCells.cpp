@@ -2,10 +2,8 @@
 // protocol (ui/EditTable.h): which rows take the focus, the record writer
 // that every commit calls, and the key map with the one-customer scrolls at
 // the page's edges.
-#include <array>
 #include <cstring>
 #include <string>
-#include <utility>
 
 #include "masters/customers/KokyakuScreen.h"
 #include "platform/Controls.h"
@@ -76,22 +74,6 @@ void LastCellStep() {
     Edit_Focus({&Kokyaku_Table, KokyakuColumn_Name_1, Kokyaku_LastRow});
 }
 
-// The empty row's customer comes into being: every cell of the row as it
-// shows, laid into its field as a commit lays it, and the committed field as
-// committed, in one record write. What was typed before the first name is
-// stored with it, not left on the screen without being in the file.
-bool AppendRow(int row, int k, const char* text) {
-    std::array<std::string, KokyakuColumn_Count> shown;
-    std::array<std::pair<int, const char*>, KokyakuColumn_Count + 1> fields;
-    for (int c = 0; c < KokyakuColumn_Count; ++c) {
-        const TEdit* edit = Kokyaku_CellEdit(c, row);
-        shown[c] = Str_CommitText(edit ? edit->Text() : std::string(), Kokyaku_CellWidth(c), TCommitForm::Left);
-        fields[c] = {Kokyaku_Cell(c).Field, shown[c].c_str()};
-    }
-    fields[KokyakuColumn_Count] = {k, text};
-    return Kokyaku_Append(fields);
-}
-
 }  // namespace
 
 bool Kokyaku_WriteFieldAtLine(int k, const char* text, int row) {
@@ -105,42 +87,20 @@ bool Kokyaku_WriteFieldAtLine(int k, const char* text, int row) {
     std::memcpy(Kokyaku_Field[KokyakuField_Name_1], name.c_str(), name.size() + 1);
     if (n > Kokyaku_Count + 1 || name[0] == ' ') return true;
     Kokyaku_CurRec = n;
-    const bool written = n > Kokyaku_Count ? AppendRow(row, k, text) : Kokyaku_WriteField(n, k, text);
+    // The empty row's customer comes into being with every cell of its row
+    // as it shows, not only the field committed.
+    const bool written = n > Kokyaku_Count ? Kokyaku_Append(TShownRow(Kokyaku_Table, row, k, text).Fields())
+                                           : Kokyaku_WriteField(n, k, text);
     if (!written) Kokyaku_Changed = changedBefore;
     Kokyaku_ShowCount();
     return written;
 }
 
-namespace {
-
-// A cell below the empty row takes no focus: the focus goes on to the empty
-// row's cell of the same column, which takes it as from another row (its
-// number, the record label, its frame), with the caret after its text: that
-// is where a new customer is typed, and the rows look alike. A page with no
-// empty row on it (its top past the last customer) sends the focus back.
-void EnterEmptyRowInstead(const TEditCell& cell) {
-    const int emptyRow = Kokyaku_Count - Kokyaku_Top;
-    if (emptyRow < 0) {
-        Focus_Restore();
-        return;
-    }
-    const TEditCell target = {cell.Table, cell.Index, emptyRow};
-    Edit_Focus(target);
-    TEdit* edit = target.Edit();
-    if (!edit || !edit->Focused()) return;
-    Kokyaku_NumberCursorRow();
-    edit->SetSel(static_cast<int>(edit->Text().size()), 0);
-}
-
-}  // namespace
+int Kokyaku_EmptyRow() { return Kokyaku_Count - Kokyaku_Top; }
 
 bool Kokyaku_CellEnter(const TEditCell& cell) {
     const int row = cell.Row;
     const int n = Kokyaku_Top + row + 1;
-    if (n > Kokyaku_Count + 1) {
-        EnterEmptyRowInstead(cell);
-        return false;
-    }
     const bool newRow = Kokyaku_Row != row;
     if (newRow) {
         Kokyaku_Row = row;

@@ -52,6 +52,7 @@ constexpr int Kokyaku_CellCode(int column, int row) {
 }
 
 // The table's hooks (masters/customers/KokyakuCells.cpp).
+int Kokyaku_EmptyRow();
 bool Kokyaku_CellEnter(const TEditCell& cell);
 bool Kokyaku_CellKey(const TEditCell& cell, Word key);
 void Kokyaku_CellMove(const TEditCell& cell, Word key);
@@ -88,6 +89,7 @@ inline constexpr TEditTable Kokyaku_Table{
     .File = &Kokyaku_File,
     .Write = Kokyaku_CellWrite,
     .Reload = Kokyaku_CellReload,
+    .EmptyRow = Kokyaku_EmptyRow,
     .Enter = Kokyaku_CellEnter,
     .Key = Kokyaku_CellKey,
     .Move = Kokyaku_CellMove,

@@ -70,10 +70,11 @@ bool Syouhin_WriteFieldAt(int k, const char* text, int index) {
     std::memcpy(Syouhin_Field[SyouhinField_Name], name.c_str(), name.size() + 1);
     if (index < 0 || index > Syouhin_Count || name[0] == ' ') return true;
     Syouhin_CurRec = index + 1;
-    // A new product comes with its name as well as the field, so that none
-    // is ever stored without one (the name's own commit may have failed).
+    // A new product comes into being with every cell of its row as it shows
+    // (its name among them, whose own commit may have failed), not only the
+    // field committed: nothing typed before the name is left unstored.
     const bool appended = index == Syouhin_Count;
-    const bool written = appended ? Syouhin_Append({{SyouhinField_Name, name.c_str()}, {k, text}})
+    const bool written = appended ? Syouhin_Append(TShownRow(Syouhin_Table, index - Syouhin_Top, k, text).Fields())
                                   : Syouhin_WriteField(index + 1, k, text);
     if (appended) Syouhin_ShowCount();
     if (!written) Syouhin_Changed = changedBefore;
@@ -84,6 +85,8 @@ bool Syouhin_WriteFieldAtLine(int k, const char* text) {
     return Syouhin_WriteFieldAt(k, text, Syouhin_Top + Syouhin_Row);
 }
 
+int Syouhin_EmptyRow() { return Syouhin_Count - Syouhin_Top; }
+
 bool Syouhin_CellEnter(const TEditCell& cell) {
     const int row = cell.Row, index = Syouhin_Top + row;
     const bool name = cell.Index == SyouhinColumn_Name;
@@ -91,11 +94,7 @@ bool Syouhin_CellEnter(const TEditCell& cell) {
     if (name) Edit_Trim(cell.Edit(), NameWidth);
     if (Popup_Lock) {
         if (name && HinsyuChoose_Shown() && index < Syouhin_Count) Syouhin_HinsyuRetarget(row);
-        else Focus_Restore();
-        return false;
-    }
-    if (index > Syouhin_Count) {
-        Focus_Restore();
+        else Focus_Locked();
         return false;
     }
     if (Syouhin_Row != row) {

@@ -111,9 +111,12 @@ void Syouhin_HinsyuRetarget(int row) {
 }
 
 void Syouhin_HinsyuClick(int row) {
+    // While something else holds the lock, the keys stay with it.
+    if (!HinsyuChoose_Shown() && Focus_Locked()) return;
+    // A row below the first empty row: the empty row's label, as its cells.
+    row = Edit_EmptyRowCell({&Syouhin_Table, SyouhinColumn_Name, row}).Row;
     const int index = Syouhin_Top + row;
-    // Past the first empty row, or while something else holds the lock.
-    if (index > Syouhin_Count || (Popup_Lock && !HinsyuChoose_Shown())) {
+    if (index > Syouhin_Count) {
         Focus_Restore();
         return;
     }

@@ -4,7 +4,7 @@
 // opens the category chooser for the product. Row r (0 ... 24, its controls
 // numbered r + 1) shows product Syouhin_Top + r + 1; the row after the last
 // product is the first empty row, where a product comes into being with its
-// name, and the rows below it take no focus.
+// name, and a cell or label of a row below it acts on the empty row.
 #pragma once
 
 #include <string>
@@ -52,6 +52,7 @@ constexpr int Syouhin_CellCode(int column, int row) {
 }
 
 // The table's hooks (masters/products/SyouhinCells.cpp).
+int Syouhin_EmptyRow();
 bool Syouhin_CellEnter(const TEditCell& cell);
 void Syouhin_CellEntered(const TEditCell& cell);
 bool Syouhin_CellKey(const TEditCell& cell, Word key);
@@ -93,6 +94,7 @@ inline constexpr TEditTable Syouhin_Table{
     .File = &Syouhin_File,
     .Write = Syouhin_CellWrite,
     .Reload = Syouhin_CellReload,
+    .EmptyRow = Syouhin_EmptyRow,
     .Enter = Syouhin_CellEnter,
     .Entered = Syouhin_CellEntered,
     .Key = Syouhin_CellKey,

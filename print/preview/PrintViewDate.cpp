@@ -48,7 +48,7 @@ void EraStep(int y, int m) {
     } else if (y >= 27 && y <= 30) {
         era = "平成";
     }
-    if (year && !shown.empty()) year->SetText(shown);
+    if (year && !shown.empty()) year->SetTextAsStored(shown);
     PrintView_ShowDateEra(era);
 }
 

@@ -148,9 +148,10 @@ TEST_F(ExitTest, NoGoesBackToTheControlThatHadTheFocus) {
     EXPECT_EQ(File("Data\\Hinsyu.620"), hinsyu);
 }
 
-// A click into a coded control while the question is shown goes back to the
-// control of the current code; the question stays until it is answered.
-TEST_F(ExitTest, ClickElsewhereWhileAskedGoesBackToTheCurrentControl) {
+// A click into a coded control while the question is shown leaves the keys
+// with the question's catcher, the current code unchanged; the question
+// stays until it is answered, and "いいえ" goes back to that code's control.
+TEST_F(ExitTest, ClickElsewhereWhileAskedLeavesTheKeysWithTheQuestion) {
     Start();
     for (auto [name, code] : {std::pair{"Edit_DenpPlace", 1160}, std::pair{"Edit_DenpBikou", 1170}})
         Control(name)->OnEnter = [code = code](TControl*) { Focus_Accept(code); };
@@ -158,7 +159,7 @@ TEST_F(ExitTest, ClickElsewhereWhileAskedGoesBackToTheCurrentControl) {
     TypeCustomer();
     ASSERT_TRUE(Session.Click("Label_Job_10"));
     ASSERT_TRUE(Session.Click("Edit_DenpBikou"));
-    EXPECT_EQ(Session.FocusedName(), "Edit_DenpPlace");
+    EXPECT_EQ(Session.FocusedName(), "Edit_ExeitChoose");
     EXPECT_EQ(Focus_Code, 1160);
     EXPECT_TRUE(Asking());
     ASSERT_TRUE(Session.Click("Label_Exit_No"));
@@ -344,12 +345,12 @@ TEST_F(ExitTest, NoLeavesTheTypedTextWithItsCaret) {
     }
 }
 
-// Where the caret cannot stand over the text it was in, "いいえ" gives the
-// edit back with its whole text selected, so that the next key goes in: on
-// a master screen, whose cell the question's commit padded (a telephone that
-// fills its width has no room after it), and on the editor when that commit
-// rewrote the text (the validity era year 1 becomes "31").
-TEST_F(ExitTest, NoSelectsTheWholeTextWhereTheCaretWouldLeaveNoRoom) {
+// "いいえ" gives the field back without selecting anything of it: the caret
+// where the question found it while the text is what it was, else (the
+// question's commit rewrote it: the validity era year 1 becomes "31") after
+// the text. On a master screen, whose cell the question's commit padded,
+// and on the editor.
+TEST_F(ExitTest, NoGivesTheFieldBackWithNothingSelected) {
     const std::string tel = "０３１２３４５";  // 14 bytes: the field's width
     const struct {
         const char* What;
@@ -357,10 +358,11 @@ TEST_F(ExitTest, NoSelectsTheWholeTextWhereTheCaretWouldLeaveNoRoom) {
         const char* Edit;
         const char* Typed;  // before the question, at the caret
         std::string Shown;  // after "いいえ"
+        int Caret;
     } cases[] = {
-        {"the stored telephone of a customer", "Label_Job_03", "Edit_PanelKokyaku_Tel_01", "", tel},
-        {"a telephone typed into the empty row", "Label_Job_03", "Edit_PanelKokyaku_Tel_02", "０３１２", "０３１２"},
-        {"an era year rewritten by its commit", nullptr, "Edit_DenpYoukouYear", "1", "31"},
+        {"the stored telephone of a customer", "Label_Job_03", "Edit_PanelKokyaku_Tel_01", "", tel, 14},
+        {"a telephone typed into the empty row", "Label_Job_03", "Edit_PanelKokyaku_Tel_02", "０３１２", "０３１２", 8},
+        {"an era year rewritten by its commit", nullptr, "Edit_DenpYoukouYear", "1", "31", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -379,9 +381,8 @@ TEST_F(ExitTest, NoSelectsTheWholeTextWhereTheCaretWouldLeaveNoRoom) {
         ASSERT_EQ(session.FocusedName(), c.Edit);
         const auto* edit = session.ControlAs<TEdit>(c.Edit);
         EXPECT_EQ(edit->Text(), c.Shown);
-        EXPECT_EQ(edit->SelLength(), static_cast<int>(c.Shown.size()));
-        ASSERT_TRUE(session.Type("２"));
-        EXPECT_EQ(edit->Text(), "２");
+        EXPECT_EQ(edit->SelLength(), 0);
+        EXPECT_EQ(edit->CaretPos(), c.Caret);
     }
 }
 

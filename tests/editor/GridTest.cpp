@@ -290,20 +290,28 @@ TEST_F(SkipTest, ASubtotalFollowedByAGrandTotalIsPassedOver) {
     EXPECT_EQ(Denpyou_CurRow, 0);
 }
 
-TEST_F(SkipTest, AClickOnASpecialLineFollowsTheLastVerticalMove) {
+// A press on a special line's value cell meant that line: its description
+// takes the focus, caret after its text, whatever vertical move came last;
+// the keys still pass the line in their direction.
+TEST_F(SkipTest, AClickOnASpecialLineGoesToItsDescription) {
     SetKinds(0, "  3  ");
     ShowFrom(0);
-    Focus("Edit_DenpTanka_05");
-    Denpyou_MoveUp = true;
-    Click("Edit_DenpTanka_03");
+    Denpyou_LineFieldAt(2, LineField_Syousai)[0] = 'S';
+    for (const bool up : {true, false}) {
+        SCOPED_TRACE(up);
+        Focus("Edit_DenpTanka_05");
+        Denpyou_MoveUp = up;
+        Click("Edit_DenpTanka_03");
+        EXPECT_EQ(Focused(), "Edit_DenpSyousai_03");
+        EXPECT_EQ(Denpyou_CurRow, 2);
+        EXPECT_EQ(Pen("Shape_DenpTanka_05"), std::to_string(clGray) + "/1");
+        const auto* edit = Session.ControlAs<TEdit>("Edit_DenpSyousai_03");
+        EXPECT_EQ(edit->SelLength(), 0);
+        EXPECT_EQ(edit->CaretPos(), static_cast<int>(edit->Text().size()));
+    }
+    Focus("Edit_DenpTanka_04");
+    Denpyou_ColumnLineUp(GridColumn_Tanka);
     EXPECT_EQ(Focused(), "Edit_DenpTanka_02");
-    EXPECT_EQ(Pen("Shape_DenpTanka_02"), "255/2");
-    EXPECT_EQ(Pen("Shape_DenpTanka_05"), std::to_string(clGray) + "/1");
-
-    Denpyou_MoveUp = false;
-    Click("Edit_DenpTanka_03");
-    EXPECT_EQ(Focused(), "Edit_DenpTanka_02");
-    EXPECT_EQ(Denpyou_CurRow, 1);
 }
 
 TEST_F(SkipTest, SearchesAtTheDocumentsEndsFindNothing) {

@@ -141,7 +141,8 @@ TEST_F(StoreShownTest, F1UnderTheUnitChooserStoresTheUnitItsReturnWould) {
             EXPECT_FALSE(ChooserShown());
             EXPECT_EQ(Focused(), "Edit_DenpKokyakuName_1");
             EXPECT_EQ(Field(static_cast<DenpyouField>(k)), Blank(k));
-            EXPECT_EQ(Text("Edit_DenpTanni_05"), Blank(k));
+            // The new document came into the cell while it had the focus: bare.
+            EXPECT_EQ(Text("Edit_DenpTanni_05"), "");
         }
 }
 

@@ -29,7 +29,8 @@ TEST_F(HinsyuTest, ACommitStoresIntoItsOwnRowsEntry) {
     Type("X");
     Key(vk::Return);
     EXPECT_EQ(std::string(Hinsyu_Kana[99]), Test_Padded(Hinsyu_TestKana(100) + "X", 10));
-    EXPECT_EQ(Text("Edit_Hinsyu_Kana_50"), Test_Padded(Hinsyu_TestKana(100) + "X", 10));
+    // Return in the last row stays: the cell shows its reading bare again.
+    EXPECT_EQ(Text("Edit_Hinsyu_Kana_50"), Hinsyu_TestKana(100) + "X");
     EXPECT_EQ(std::string(Hinsyu_Name[0]), Test_Padded(Hinsyu_TestName(1), 40));
     // Frames: red only while a cell has the focus.
     EXPECT_TRUE(Marked("Shape_Hinsyu_Kana_50"));
@@ -68,11 +69,11 @@ TEST_F(HinsyuTest, AListLoadedAgainUnderTheCursorBringsItBack) {
     EXPECT_EQ(Focused(), "Edit_Hinsyu_Name_12");
     EXPECT_EQ(Text("Label_Hinsyu_rec"), "12");
     EXPECT_EQ(Text("Edit_Hinsyu_Name_12"), Hinsyu_TestName(12));
-    // An empty list: the first row.
+    // An empty list: the first row, the cell of the column pressed.
     ASSERT_TRUE(Session.WriteFile("Data\\Hinsyu.620", Hinsyu_TestFile(0)));
     Hinsyu_Start();
     Click("Edit_Hinsyu_Kana_05");
-    EXPECT_EQ(Focused(), "Edit_Hinsyu_Name_01");
+    EXPECT_EQ(Focused(), "Edit_Hinsyu_Kana_01");
 }
 
 // F4 on an entry whose number is damaged deletes nothing and changes no

@@ -118,11 +118,11 @@ TEST_F(KokyakuPage, APressBelowTheEmptyRowKeepsWhatItsCellHolds) {
     EXPECT_EQ(Text(Cell(Kana, 3)), "ﾔﾏﾀﾞｻﾝ");
 }
 
-// Where the focus may not go to the empty row, a press below it is refused
-// as before: the focus goes back to the cell that had it, the cursor and the
-// labels stay and nothing is stored. Under the exit question, which keeps
-// the lock ("いいえ" then gives that cell back), and on a page whose top
-// lies past the last customer, which has no empty row.
+// Where the focus may not go to the empty row, a press below it is refused:
+// the cursor and the labels stay and nothing is stored. Under the exit
+// question, which keeps the lock and the keys with its catcher ("いいえ" then
+// gives the cell back), and on a page whose top lies past the last customer,
+// which has no empty row: the focus goes back to the cell that had it.
 TEST(KokyakuBelowTheEmptyRow, RefusedUnderTheLockAndWithoutAnEmptyRow) {
     const struct {
         const char* What;
@@ -148,7 +148,8 @@ TEST(KokyakuBelowTheEmptyRow, RefusedUnderTheLockAndWithoutAnEmptyRow) {
         const std::string before = run.File();
         for (const int column : {Name_1, Kana, Tel}) {
             run.Click(TKokyakuRun::Cell(column, 8));
-            EXPECT_EQ(run.Focused(), left);
+            // The question keeps the keys with its catcher.
+            EXPECT_EQ(run.Focused(), c.Question ? "Edit_ExeitChoose" : left);
             EXPECT_EQ(Kokyaku_Row, 1);
             EXPECT_EQ(run.Text("Label_KokyakuRec"), "2");
             EXPECT_EQ(run.Text(TKokyakuRun::NumberLabel(3)), "    ");

@@ -54,7 +54,8 @@ TEST_F(SyouhinTest, EachRowShowsItsProductsCategories) {
 }
 
 // Rows up to the first empty row take the focus; it is numbered when
-// entered; the rows below give the focus back and store nothing.
+// entered; a cell of a row below hands the focus to the empty row's cell of
+// its column, caret after its text; nothing is stored without a name.
 TEST_F(SyouhinTest, CellsTakeTheFocusUpToTheFirstEmptyRow) {
     StartWithProducts(10);
     Click(Cell("Edit_Syouhin_Siire_", 10));
@@ -63,8 +64,9 @@ TEST_F(SyouhinTest, CellsTakeTheFocusUpToTheFirstEmptyRow) {
     EXPECT_EQ(Focus_Code, 5010 + 60 * 10 + 30);
     EXPECT_EQ(HinsyuChoose_CodeSaved, 5610);  // its row's name
     Type("5");
-    Click(Cell("Edit_Syouhin_Kana_", 11));
-    EXPECT_EQ(Focused(), Cell("Edit_Syouhin_Siire_", 10));
+    Click(Cell("Edit_Syouhin_Kana_", 13));
+    EXPECT_EQ(Focused(), Cell("Edit_Syouhin_Kana_", 10));
+    EXPECT_EQ(Focus_Code, 5010 + 60 * 10 + 5);
     EXPECT_EQ(Syouhin_Row, 10);
     EXPECT_TRUE(Test_SameBytes(File(), Syouhin_TestFile(1, 10)));  // no name: nothing stored
     EXPECT_EQ(Syouhin_Count, 10);

@@ -218,81 +218,146 @@ TEST_F(FrameBoxFixture, APressOnABoxGoesToItsNearestEdit) {
     }
 }
 
-// An input area: a grid of two rows of two framed cells (1 pixel between
-// the frames), a caption, a label with a click of its own and a check box in
-// its frame, the second row's first cell disabled; beside it a second table's
-// pair lying inside the area; and outside every area a bare panel ground.
-struct InputAreaFixture : FormFixture {
-    struct TCell {
-        TShape* Frame;
-        TEdit* Edit;
-    };
-    TCell Cell(const char* name, int left, int top) {
-        auto* frame = form.Create<TShape>(std::string("Frame") + name, panel);
-        frame->SetBounds(left, top, 60, 19);
-        auto* edit = form.Create<TEdit>(name, panel);
-        edit->SetBounds(left + 2, top + 2, 56, 14);
-        Watch(edit);
-        return {frame, edit};
-    }
-    TCell r1c1 = Cell("R1C1", 200, 150), r1c2 = Cell("R1C2", 261, 150);
-    TCell r2c1 = Cell("R2C1", 200, 170), r2c2 = Cell("R2C2", 261, 170);
-    TLabel* caption = form.Create<TLabel>("Caption", panel);
-    TLabel* button = form.Create<TLabel>("Button", panel);
-    TShape* checkFrame = form.Create<TShape>("CheckFrame", panel);
-    TCheckBox* check = form.Create<TCheckBox>("Check", panel);
-    TCell pair = Cell("Pair", 330, 150);
+// A screen built by hand for where a press goes that lands on no input: a
+// wide field on a line of its own, a line of two framed cells with a caption
+// before each, a check box in its frame and a radio group on a small panel of
+// its own with captions beside them, a label acting as a button in its frame,
+// a column heading over a third line, whose first cell is disabled, a line
+// with only a check box out of the keyboard's order and an edit beyond the
+// panel's edge, an edit on a panel of its own between two captions, and a
+// page that keeps its presses.
+struct PressRuleFixture : ::testing::Test {
+    TForm form;
+    std::vector<std::string> log;
+    TPanel* screen = Make<TPanel>("Screen", nullptr, 0, 0, 700, 450);
+    TEdit* wide = Framed("Wide", 80, 28, 400);
+    TEdit* edit1 = Framed("Edit1", 80, 50, 104);
+    TEdit* edit2 = Framed("Edit2", 270, 50, 64);
+    TLabel* caption1 = Make<TLabel>("Caption1", screen, 10, 50, 60, 19);
+    TLabel* caption2 = Make<TLabel>("Caption2", screen, 200, 50, 60, 19);
+    TShape* checkFrame = Make<TShape>("CheckFrame", screen, 80, 90, 84, 19);
+    TCheckBox* check = Make<TCheckBox>("Check", screen, 84, 92, 76, 15);
+    TLabel* checkCaption = Make<TLabel>("CheckCaption", screen, 10, 90, 60, 19);
+    TPanel* radios = Make<TPanel>("Radios", screen, 200, 90, 200, 19);
+    TRadioButton* radioA = Make<TRadioButton>("RadioA", radios, 2, 2, 90, 15);
+    TRadioButton* radioB = Make<TRadioButton>("RadioB", radios, 100, 2, 90, 15);
+    TLabel* radioCaption = Make<TLabel>("RadioCaption", screen, 420, 90, 60, 19);
+    TShape* buttonFrame = Make<TShape>("ButtonFrame", screen, 80, 130, 100, 25);
+    TLabel* button = Make<TLabel>("Button", screen, 84, 134, 92, 17);
+    TLabel* heading = Make<TLabel>("Heading", screen, 270, 160, 64, 15);
+    TEdit* off = Framed("Off", 80, 180, 104);
+    TEdit* edit3 = Framed("Edit3", 270, 180, 64);
+    TLabel* caption4 = Make<TLabel>("Caption4", screen, 10, 220, 60, 19);
+    TCheckBox* untabbed = Make<TCheckBox>("Untabbed", screen, 84, 222, 76, 15);
+    TEdit* beyond = Make<TEdit>("Beyond", screen, 710, 222, 60, 14);
+    TLabel* before = Make<TLabel>("Before", screen, 200, 300, 80, 30);
+    TPanel* box = Make<TPanel>("Box", screen, 300, 300, 200, 30);
+    TEdit* inner = Make<TEdit>("Inner", box, 10, 8, 150, 14);
+    TLabel* after = Make<TLabel>("After", screen, 520, 300, 60, 30);
+    TPanel* page = Make<TPanel>("Page", screen, 300, 360, 200, 60);
+    TLabel* onPage = Make<TLabel>("OnPage", page, 10, 10, 100, 20);
 
-    InputAreaFixture() {
-        caption->SetBounds(200, 192, 40, 14);
-        button->SetBounds(250, 192, 40, 14);
-        Watch(button);
-        checkFrame->SetBounds(296, 190, 104, 20);  // as far as the pair's right
-        check->SetBounds(300, 192, 20, 14);
-        r2c1.Edit->SetEnabled(false);
-        form.AddInputArea({r1c1.Frame, r1c1.Edit, r1c2.Frame, r1c2.Edit, r2c1.Frame, r2c1.Edit, r2c2.Frame,
-                           r2c2.Edit, caption, button, checkFrame, check});
-        form.AddInputArea({pair.Frame, pair.Edit});
+    template <class T>
+    T* Make(const char* name, TControl* parent, int left, int top, int width, int height) {
+        T* c = form.Create<T>(name, parent);
+        c->SetBounds(left, top, width, height);
+        return c;
+    }
+    // An edit in its frame shape, 2 pixels in, on the screen.
+    TEdit* Framed(const char* name, int left, int top, int width) {
+        Make<TShape>((std::string("Frame") + name).c_str(), screen, left, top, width, 19);
+        TEdit* e = Make<TEdit>(name, screen, left + 2, top + 2, width - 4, 14);
+        e->Font.Height = -14;  // 7 pixels a byte
+        e->SetText("01234");  // 35 pixels
+        return e;
+    }
+
+    PressRuleFixture() {
+        for (TControl* c : form.AllControls()) {
+            c->OnEnter = [this](TControl* s) { log.push_back("enter " + s->Name()); };
+            c->OnClick = nullptr;
+        }
+        button->OnClick = [this](TControl*) { log.push_back("click Button"); };
+        radioA->SetChecked(true);
+        off->SetEnabled(false);
+        untabbed->TabStop = false;
+        page->KeepsPresses = true;
+        inner->Font.Height = -14;
+        inner->SetText("0123456789");
     }
 };
 
-// Where a press that no control takes lands, and what keeps its press.
-TEST_F(InputAreaFixture, APressBetweenTheCellsGoesToTheNearestEdit) {
+// Where a press lands that no control takes itself, and what keeps its
+// press: the input on the press's line (the nearest across), else the
+// nearest input of the screen; a frame passes it to what it frames; a
+// check box or radio button reached so is neither toggled nor checked; an
+// edit gets the caret at its point nearest the press.
+TEST_F(PressRuleFixture, APressOnNoInputGoesToTheInputOnItsLine) {
     const struct {
         const char* What;
         int X, Y;
-        const char* Focused;  // nullptr: the focus stays on EditA
-        const char* Log;      // what the press logs besides, if anything
+        const char* Focused;  // nullptr: the focus stays on Wide
+        int Caret = -1;       // an edit's caret, where it matters
     } cases[] = {
-        {"the line between the rows", 290, 169, "R2C2", nullptr},
-        {"the line between the columns", 260, 158, "R1C1", nullptr},
-        {"a frame's margin around one edit", 261, 151, "R1C2", nullptr},
-        {"on the caption", 210, 200, "R1C1", nullptr},  // R2C1 is disabled
-        {"on the disabled cell", 210, 176, "R1C1", nullptr},
-        {"on the label with a click", 260, 198, nullptr, "click Button"},
-        {"on the check box's frame", 297, 191, nullptr, nullptr},
-        {"nearer the other table's pair", 327, 158, "Pair", nullptr},
-        {"outside every area", 200, 250, nullptr, nullptr},
+        {"a caption before a cell", 20, 58, "Edit1", 0},
+        {"a caption on a line under a wide field", 230, 51, "Edit2", 0},
+        {"the ground after a line", 420, 58, "Edit2", 5},
+        {"the frame's top row, above the cell", 300, 50, "Edit2"},
+        {"the ground between two lines, nearer the lower", 100, 49, "Edit1"},
+        {"a caption beside a check box", 20, 95, "Check"},
+        {"the frame of a check box", 81, 91, "Check"},
+        {"a caption beside a radio button", 430, 95, "RadioB"},
+        {"a label acting as a button", 100, 140, nullptr},
+        {"the frame of a button", 81, 131, nullptr},
+        {"a column heading on a line of its own", 300, 165, "Edit3"},
+        {"a disabled cell is ground", 100, 185, "Edit3"},
+        {"a line of what no press may reach", 20, 225, "Check"},
+        {"the ground below everything", 300, 445, "Inner", 0},
+        {"before an edit on a panel of its own", 210, 315, "Inner", 0},
+        {"after it", 530, 315, "Inner", 10},
+        {"a page that keeps its presses", 320, 375, nullptr},
+        {"the ground of that page", 480, 410, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        a->SetFocus();
+        wide->SetFocus();
         log.clear();
         form.MouseDown(c.X, c.Y);
         form.MouseUp(c.X, c.Y);
         TControl* focused = form.ActiveControl();
-        if (!c.Focused) {
-            EXPECT_EQ(focused, a);
-        } else {
-            ASSERT_TRUE(focused);
-            EXPECT_EQ(focused->Name(), c.Focused);
-            EXPECT_NE(std::find(log.begin(), log.end(), std::string("click ") + c.Focused), log.end());
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused->Name(), c.Focused ? c.Focused : "Wide");
+        if (c.Caret >= 0) {
+            auto* edit = static_cast<TEdit*>(focused);
+            EXPECT_EQ(edit->CaretPos(), c.Caret);
+            EXPECT_EQ(edit->SelLength(), 0);
         }
-        if (c.Log) {
-            EXPECT_NE(std::find(log.begin(), log.end(), c.Log), log.end());
-        }
+        EXPECT_EQ(log.empty() || log.back() != "click Button", std::string(c.What) != "a label acting as a button");
         EXPECT_FALSE(check->Checked());
+        EXPECT_FALSE(untabbed->Checked());
+        EXPECT_TRUE(radioA->Checked());
+        EXPECT_FALSE(radioB->Checked());
     }
+}
+
+// An input area covers every control its table lays out on a parent, also
+// those left of and above the first one.
+TEST(InputArea, TheBoundsReachEveryControlWhereverItLies) {
+    TForm form;
+    auto* panel = form.Create<TPanel>("P");
+    auto* first = form.Create<TEdit>("First", panel);
+    auto* leftUp = form.Create<TShape>("LeftUp", panel);
+    auto* rightDown = form.Create<TEdit>("RightDown", panel);
+    first->SetBounds(100, 100, 50, 14);
+    leftUp->SetBounds(20, 30, 10, 10);
+    rightDown->SetBounds(200, 300, 40, 14);
+    const std::vector<TInputArea> areas = InputArea_Of({first, leftUp, rightDown});
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0].Left, 20);
+    EXPECT_EQ(areas[0].Top, 30);
+    EXPECT_EQ(areas[0].Width, 220);
+    EXPECT_EQ(areas[0].Height, 284);
+    EXPECT_EQ(areas[0].Edits, (std::vector<TEdit*>{first, rightDown}));
 }
 
 TEST_F(FormFixture, AutoSelectSelectsAllFromCodeButNotFromTheMouse) {

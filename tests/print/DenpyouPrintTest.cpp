@@ -280,7 +280,7 @@ TEST_F(PrintStoreTest, FailedJobStoresNothingAndLeavesTheDocument) {
         EXPECT_EQ(std::string(Denpyou_Field[DenpyouField_KokyakuName_1]), Padded("山田電気", 40));
         EXPECT_EQ(std::string(Denpyou_Field[DenpyouField_Line(29, LineField_Syousai)]), Padded("品目30", 50));
         EXPECT_EQ(std::string(Denpyou_Field[DenpyouField_SeikyuuYear]), "    ");
-        EXPECT_EQ(Session.TextOf("Edit_DenpKokyakuName_1"), Padded("山田電気", 40));
+        EXPECT_EQ(Session.TextOf("Edit_DenpKokyakuName_1"), "山田電気");  // focused: bare
     }
     Application_Install(TApplicationBackend{});
     EXPECT_EQ(shown.size(), 2u);  // the user was told each time

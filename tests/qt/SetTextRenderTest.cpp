@@ -1,7 +1,7 @@
-// Text the program puts into the focused edit shows from its start: a
-// special-line button writes its caption and blanks to the 50 bytes of the
-// description cell that keeps the focus, wider than the cell, and the
-// caption is seen in it at once.
+// Text the program puts into the focused edit shows bare, from its start: a
+// special-line button writes its caption into the description cell that
+// keeps the focus, and the caption is seen in it at once, without the blanks
+// that fill its field (which would leave no room for typing on).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +24,7 @@ TEST(SetTextRender, TheSpecialLinesCaptionShowsInTheFocusedCell) {
     ASSERT_TRUE(session.Click("Label_Denp_SyoukeiLine"));
     auto* cell = session.ControlAs<TEdit>("Edit_DenpSyousai_01");
     ASSERT_EQ(session.Focused(), cell);
-    ASSERT_EQ(cell->Text(), Cp932_FromUtf8("小計") + std::string(46, ' '));
+    ASSERT_EQ(cell->Text(), Cp932_FromUtf8("小計"));
 
     // The cell beside itself holding only the blanks: the caption's glyphs
     // are the difference, inside the cell.

@@ -63,7 +63,7 @@ protected:
     void Enter(const char* input, const std::string& text, bool byReturn, bool whole = false) {
         ASSERT_TRUE(Session->Click(input));
         if (whole) {
-            Session->ControlAs<TEdit>(input)->SetText(text);
+            Session->ControlAs<TEdit>(input)->SetTextAsStored(text);
         } else {
             ASSERT_TRUE(Session->Key(vk::End));
             for (int i = 0; i < 10; ++i) ASSERT_TRUE(Session->Key(vk::Back));
@@ -183,8 +183,8 @@ TEST_F(JisyaTest, TheLastNumberOnReturnAndOnLeaving) {
         EXPECT_EQ(Field(JisyaField_Denban), stored);
         EXPECT_EQ(Denpyou_LastNo, c.LastNo);
         EXPECT_EQ(Text("Edit_DenpNo"), Num_FormatInt(c.LastNo + 1, 10));
-        if (!c.Stored) {
-            EXPECT_EQ(Text("Edit_Jisya_Denban"), "         7");
+        if (!c.Stored) {  // bare where Return kept the focus in it
+            EXPECT_EQ(Text("Edit_Jisya_Denban"), c.ByReturn ? "7" : "         7");
         }
         if (c.ByReturn) {
             EXPECT_EQ(Session->FocusedName(), c.Stored ? "CheckBox_DenbanPrint" : "Edit_Jisya_Denban");

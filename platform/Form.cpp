@@ -45,7 +45,12 @@ void TForm::FocusControl(TControl* control, TFocusWay way) {
     if (left && left->OnExit) left->OnExit(left);
     if (focused_ != control) return;  // the focus-out sent the focus elsewhere
     if (control->Kind() == TControlKind::Edit) static_cast<TEdit*>(control)->modified_ = false;
-    if (control->OnEnter) control->OnEnter(control);
+    if (control->OnEnter) {
+        const TFocusWay outer = entering_;
+        entering_ = way;
+        control->OnEnter(control);
+        entering_ = outer;
+    }
     if (focused_ != control) return;  // the focus-in refused the focus
     switch (control->Kind()) {
         case TControlKind::Edit: {

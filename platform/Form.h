@@ -58,6 +58,10 @@ public:
     // Whether a press of the mouse is being delivered: the focus moves and
     // handlers run now are the press's.
     bool Pressing() const { return pressing_ > 0; }
+    // While a focus-in handler runs: the way its control takes the focus (a
+    // radio button taking it by Code or Press becomes the checked one right
+    // after its handler).
+    TFocusWay Entering() const { return entering_; }
     // Called when a control or one of its parents becomes hidden or disabled.
     void ControlLostVisibility(TControl* control);
 
@@ -122,6 +126,7 @@ private:
     TControl* pressed_ = nullptr;
     TControl* pressedVia_ = nullptr;  // the box (or label) that passed the press to pressed_
     int pressing_ = 0;
+    TFocusWay entering_ = TFocusWay::Code;
     TFormHost* host_ = nullptr;
     int wheelAccum_ = 0;
 };

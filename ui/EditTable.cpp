@@ -85,6 +85,18 @@ void Show(const TEditCell& cell, const char* text, bool stored) {
     }
 }
 
+// A radio button commits only while checked: one whose focus-in gave the
+// focus back (the lock) was never chosen, and one a press beside it gave the
+// focus to stays unchosen. Entering, one that takes the focus by a press on
+// it or from the keys is chosen: it becomes the checked one as it takes it.
+bool Chosen(const TEditCell& cell, bool entering = false) {
+    if (cell.Spec().Input != TEditInput::Radio) return true;
+    const auto* radio = dynamic_cast<const TRadioButton*>(cell.Control());
+    if (!radio) return false;
+    const TFocusWay way = radio->Form()->Entering();
+    return radio->Checked() || (entering && (way == TFocusWay::Code || way == TFocusWay::Press));
+}
+
 bool Boxed(const TEditRow& row) { return row.Input == TEditInput::Check || row.Input == TEditInput::Radio; }
 
 // The commit of Return, the focus-out that follows storing nothing more:
@@ -167,16 +179,8 @@ void Edit_Enter(const TEditCell& cell) {
     else Flag_EnterCommitted = false;
     if (t.Trim) Edit_Trim(cell.Edit(), cell.Spec().Width);
     Frame_Mark(FrameOf(cell));
-    if (cell.Spec().CommitOnEnter) Edit_Commit(cell);
+    if (cell.Spec().CommitOnEnter && Chosen(cell, true)) Edit_Commit(cell);
     if (t.Entered) t.Entered(cell);
-}
-
-// A radio button that is left commits only while checked: one whose
-// focus-in gave the focus back (the lock) was never chosen.
-bool Chosen(const TEditCell& cell) {
-    if (cell.Spec().Input != TEditInput::Radio) return true;
-    const auto* radio = dynamic_cast<const TRadioButton*>(cell.Control());
-    return radio && radio->Checked();
 }
 
 void Edit_Exit(const TEditCell& cell) {

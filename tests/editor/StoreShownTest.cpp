@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "store/Jisya.h"
 #include "store/Tanni.h"
 
 namespace {
@@ -187,3 +188,51 @@ TEST_F(StoreShownTest, ARefusedStoreLeavesTheFieldToCommitAgain) {
 }
 
 }  // namespace
+
+// F1 in a field left as it showed commits nothing: a priced line whose
+// amount was worked out as it was typed (770: quantity 3, list price 333 at
+// 77 %, rounding up) is stored with the amount it shows, not one worked out
+// again from a purchase-price cell that was only looked at (768). A cell
+// typed into and emptied again is the user's: it is committed.
+TEST_F(StoreShownTest, F1LeavesAnUntouchedFieldAndItsLineAsTheyStand) {
+    std::strcpy(Jisya_Field[JisyaField_Hasuu], "1");  // rounding up
+    const int amount = DenpyouField_Line(0, LineField_Kingaku);
+    for (const bool touched : {false, true}) {
+        SCOPED_TRACE(touched ? "typed into and emptied" : "untouched");
+        Do(Then({{.Click = "Edit_DenpSuuryou_01", .Type = "3", .Key = vk::Return},
+                 {.Key = vk::Return},
+                 {.Type = "333", .Key = vk::Return},
+                 {.Type = "77", .Key = vk::Return},
+                 {.Click = "Edit_DenpSiire_01"}}));
+        ASSERT_EQ(Text("Label_DenpSyoukei_01"), "       770");
+        if (touched) {
+            Type("1");
+            Key(vk::Back);
+        }
+        Key(vk::F1);
+        EXPECT_EQ(Stored(Denpyou_Count, amount), touched ? "       768" : "       770");
+        EXPECT_EQ(Stored(Denpyou_Count, DenpyouField_Goukei), touched ? "       768" : "       770");
+    }
+}
+
+// A unit typed into a cell whose chooser is closed (no unit in the list, or
+// closed by F9, which took the unit at its cursor) is stored by F1 as by
+// Return.
+TEST_F(StoreShownTest, F1StoresAUnitTypedWithTheChooserClosed) {
+    const int unit = DenpyouField_Line(0, LineField_Tanni);
+    for (const int units : {0, 3}) {
+        SCOPED_TRACE(units ? "closed by F9" : "no unit listed");
+        Tanni_TestUnits(units);
+        Do(Then({{.Click = "Edit_DenpTanni_01"}}));
+        if (units) {
+            ASSERT_TRUE(ChooserShown());
+            Key(vk::F9);
+            Key(vk::End);
+            Key(vk::Back, 3);
+        }
+        ASSERT_FALSE(ChooserShown());
+        Type("巻");
+        Key(vk::F1);
+        EXPECT_EQ(Stored(Denpyou_Count, unit), Padded("巻", 6));
+    }
+}

@@ -73,6 +73,54 @@ TEST_F(SyouhinTest, CellsTakeTheFocusUpToTheFirstEmptyRow) {
     EXPECT_TRUE(Syouhin_Changed);
 }
 
+// The first empty row's product comes into being with every cell of its row
+// as it shows when its name is committed, by Return or by leaving it: what
+// was typed before the name (through a row below the empty row too, whose
+// cells and tax-class label act on the empty row) is stored with it.
+TEST(SyouhinNewProduct, HoldsEveryCellTypedBeforeItsName) {
+    const auto cell = [](const char* column, int row) { return Ui_RowName(column, row + 1); };
+    for (const bool byReturn : {true, false}) {
+        SCOPED_TRACE(byReturn ? "Return" : "left");
+        TMasterRun run;
+        run.StartWith(Hinsyu_TestFile(10), Syouhin_TestFile(1, 3));
+        run.Click("Label_Job_05");
+        run.Click(cell("Edit_Syouhin_Kana_", 8));  // below the empty row
+        EXPECT_EQ(run.Focused(), cell("Edit_Syouhin_Kana_", 3));
+        run.Type("ｼﾝｾｲﾋﾝ");
+        run.Click(cell("Edit_Syouhin_Hanbai_", 3));
+        run.Type("1500");
+        run.Click(cell("Label_Syouhin_Zei_", 12));  // steps the empty row's class
+        EXPECT_EQ(run.Focused(), cell("Edit_Syouhin_Zei_", 3));
+        EXPECT_EQ(run.Text(cell("Label_Syouhin_Zei_", 3)), "外税");
+        EXPECT_EQ(run.Text(cell("Label_Syouhin_Zei_", 12)), "    ");
+        run.Click(cell("Edit_Syouhin_Siire_", 3));
+        run.Type("900");
+        run.Click(cell("Edit_Syouhin_Tannni_", 3));
+        run.Type("本");
+        EXPECT_TRUE(Test_SameBytes(run.File(), Syouhin_TestFile(1, 3)));  // no name yet: nothing
+        run.Click(cell("Edit_Syouhin_Name_", 3));
+        run.Type("新製品");
+        if (byReturn) run.Key(vk::Return);
+        else run.Click(cell("Edit_Syouhin_Name_", 0));
+        EXPECT_TRUE(Test_SameBytes(run.File(), Syouhin_TestFile(1, 3) +
+                                                   Test_Record(Syouhin_RecLen, {{1, "新製品"}, {51, "ｼﾝｾｲﾋﾝ"},
+                                                                                {61, "     1500"}, {70, "外税"},
+                                                                                {74, "      900"}, {92, "本"}})));
+        EXPECT_EQ(Syouhin_Count, 4);
+    }
+}
+
+// The category label of a row below the empty row opens the chooser as the
+// empty row's own label does: for that row.
+TEST_F(SyouhinTest, ACategoryLabelBelowTheEmptyRowActsOnIt) {
+    StartWithProducts(3);
+    Click(Cell("Label_Syouhin_Hinsyu_", 15));
+    EXPECT_TRUE(HinsyuChoose_Shown());
+    EXPECT_EQ(Syouhin_Row, 3);
+    EXPECT_TRUE(Marked(Cell("Shape_Syouhin_Hinsyu_", 3)));
+    EXPECT_FALSE(Marked(Cell("Shape_Syouhin_Hinsyu_", 15)));
+}
+
 // The one-product scrolls and steps at the page's edges.
 TEST_F(SyouhinTest, ScrollsAtThePagesEdges) {
     StartWithProducts(40);

@@ -376,6 +376,43 @@ TEST_F(FormFixture, AutoSelectSelectsAllFromCodeButNotFromTheMouse) {
     EXPECT_EQ(b->CaretPos(), 4);
 }
 
+// How an edit shows its text as it takes the focus: from code selected
+// whole (AutoSelect); given back with the caret and selection it had while
+// its text is what it was, else the caret after it; handed on with the
+// caret after it. A radio button becomes the checked one only from code or
+// a press on it.
+TEST_F(FormFixture, TheWayAControlTakesTheFocus) {
+    const struct {
+        const char* What;
+        TFocusWay Way;
+        const char* TextBack;  // the text it shows once back
+        int Start, Length;
+        bool Checked;
+    } cases[] = {
+        {"from code", TFocusWay::Code, "abcd", 0, 4, true},
+        {"given back", TFocusWay::Back, "abcd", 1, 2, false},
+        {"given back, its text changed", TFocusWay::Back, "xyz", 3, 0, false},
+        {"handed on", TFocusWay::HandedOn, "abcd", 4, 0, false},
+    };
+    auto* radio = form.Create<TRadioButton>("Radio", panel);
+    radio->SetBounds(10, 100, 80, 20);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        b->SetText("abcd");
+        b->SetFocus();
+        b->SetSel(1, 2);
+        a->SetFocus();
+        if (std::string(c.TextBack) != "abcd") b->SetText(c.TextBack);
+        form.FocusControl(b, c.Way);
+        EXPECT_EQ(b->SelStart(), c.Start);
+        EXPECT_EQ(b->SelLength(), c.Length);
+        radio->SetChecked(false);
+        form.FocusControl(radio, c.Way);
+        EXPECT_EQ(radio->Checked(), c.Checked);
+        a->SetFocus();
+    }
+}
+
 TEST_F(FormFixture, AutoSelectRunsAfterTheFocusInHandler) {
     b->OnEnter = [this](TControl*) { b->SetText("trimmed"); };
     b->SetFocus();
@@ -451,6 +488,41 @@ TEST_F(EditBytes, MaxLengthCountsBytesAndNeverSplitsACharacter) {
     EXPECT_TRUE(edit->InsertText("c"));
     EXPECT_FALSE(edit->InsertText("d"));
     EXPECT_EQ(edit->Text(), "ab\x8C\xA9" "c");
+}
+
+// Text put in one piece (a paste, an input method's commit) keeps no
+// character that typing refuses: DEL and the C0 controls.
+TEST_F(EditBytes, TextInOnePieceKeepsNoControlCharacter) {
+    EXPECT_TRUE(edit->InsertText("a\x7F" "b\x01\x1B" "c\t\r\n\x8C\xA9"));
+    EXPECT_EQ(edit->Text(), "abc\x8C\xA9");
+    EXPECT_FALSE(edit->InsertText("\x7F\x08"));
+    EXPECT_EQ(edit->Text(), "abc\x8C\xA9");
+}
+
+// Text the program sets shows as the field holds it while the edit rests,
+// and bare while it has the focus: no blanks or line feeds around it, cut to
+// MaxLength on a whole character, the caret before it. A commit's own text
+// stands as stored, focused or not.
+TEST_F(EditBytes, TextSetIntoTheFocusedEditShowsBare) {
+    const std::string padded = "  \x8C\xA9 x   \n";  // "  見 x   " and a line feed
+    edit->MaxLength = 4;
+    edit->SetText(padded);
+    EXPECT_EQ(edit->Text(), "\x8C\xA9 x");
+    EXPECT_EQ(edit->CaretPos(), 0);
+    edit->SetText("\x8C\xA9\x90\xCF\x8C\xA9");  // 見積見: 6 bytes
+    EXPECT_EQ(edit->Text(), "\x8C\xA9\x90\xCF");
+    edit->SetTextAsStored(padded);
+    EXPECT_EQ(edit->Text(), padded);
+    auto* other = form.Create<TEdit>("Other");
+    other->SetText(padded);
+    EXPECT_EQ(other->Text(), padded);
+    EXPECT_FALSE(edit->Modified());
+    edit->SetText("");
+    form.InputText("y");
+    EXPECT_TRUE(edit->Modified());
+    other->SetFocus();
+    edit->SetFocus();
+    EXPECT_FALSE(edit->Modified());
 }
 
 TEST_F(EditBytes, ATruncatedLeadByteIsNotInserted) {

@@ -181,7 +181,7 @@ void TForm::AddInputArea(const std::vector<TControl*>& controls) {
 
 void TForm::PressControl(TControl* control, int x, int y) {
     pressed_ = pressedVia_ = nullptr;
-    if (!control || !control->Showing()) return;
+    if (!control || !control->Showing() || (PressHeld && PressHeld(control))) return;
     ++pressing_;
     struct TDone {
         int& Pressing;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Exit.h"
+#include "editor/Grid.h"
 #include "editor/KokyakuChoose.h"
 #include "masters/customers/KokyakuScreen.h"
 #include "masters/products/SyouhinScreen.h"
@@ -164,6 +165,51 @@ TEST_F(ExitTest, ClickElsewhereWhileAskedLeavesTheKeysWithTheQuestion) {
     EXPECT_TRUE(Asking());
     ASSERT_TRUE(Session.Click("Label_Exit_No"));
     EXPECT_EQ(Session.FocusedName(), "Edit_DenpPlace");
+}
+
+// While the question is up, a press on a screen under it does nothing,
+// whatever it lands on (a field, a label acting as a button, a kind button,
+// the backup's start): the keys stay with the question, and nothing of the
+// screen changes until it is answered.
+TEST(ExitQuestion, APressUnderItIsHeldWhereverItLands) {
+    const struct {
+        const char* Menu;
+        std::vector<const char*> Presses;
+    } screens[] = {
+        {"Label_Job_01", {"Edit_DenpSyousai_05", "Label_DenpLine_05", "RadioButton_Seikyuu", "Label_Denpyou_NextPage",
+                          "Label_KokyakuListSW", "CheckBox_CompleteDelete"}},
+        {"Label_Job_05", {"Label_Syouhin_Zei_01", "Label_Syouhin_Hinsyu_01", "Label_Syouhin_No_02"}},
+        {"Label_Job_07", {"Label_Panel_BackUp_F1", "CheckBox_Kokyaku"}},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.Menu);
+        THeadlessSession session;
+        ASSERT_TRUE(session.Start());
+        ASSERT_TRUE(session.Type("山田工務店"));  // a document being typed: the exit asks
+        ASSERT_TRUE(session.Click(screen.Menu));
+        const auto caption = [&](const char* name) { return session.TextOf(name).value_or("<none>"); };
+        const auto shown = [&](const char* name) { return session.Control(name)->Visible(); };
+        const std::string left = caption("Label_DataSyori_Nokori");  // what the backup's start would say
+        ASSERT_TRUE(session.Click("Label_Job_10"));
+        ASSERT_TRUE(shown("Panel_ExitChoose"));
+        for (const char* name : screen.Presses) {
+            SCOPED_TRACE(name);
+            const std::string before = caption(name);
+            ASSERT_TRUE(session.Click(name));
+            EXPECT_EQ(session.FocusedName(), "Edit_ExeitChoose");
+            EXPECT_TRUE(shown("Panel_ExitChoose"));
+            EXPECT_EQ(caption(name), before);
+        }
+        EXPECT_EQ(Denpyou_TopLine, 0);
+        EXPECT_FALSE(shown("Panel_ChooseKokyaku"));
+        EXPECT_FALSE(shown("Panel_ChooseHinsyu"));
+        EXPECT_TRUE(session.ControlAs<TRadioButton>("RadioButton_Mitumori")->Checked());
+        EXPECT_TRUE(session.ControlAs<TCheckBox>("CheckBox_Kokyaku")->Checked());
+        EXPECT_FALSE(session.ControlAs<TCheckBox>("CheckBox_CompleteDelete")->Checked());
+        EXPECT_EQ(caption("Label_DataSyori_Nokori"), left);
+        ASSERT_TRUE(session.Click("Label_Exit_No"));
+        EXPECT_FALSE(shown("Panel_ExitChoose"));
+    }
 }
 
 // Answering "いいえ" while the customer chooser holds the lock leaves the

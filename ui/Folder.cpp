@@ -50,6 +50,7 @@ void Folder_CreatePanels(TForm& form, std::span<const TPanelPlace> own) {
         const TPanelPlace& p = *o.Place;
         TControl* panel = Ui_Build(form, {TControlKind::Panel, p.Name, p.Parent, p.Left, p.Top, p.Width, p.Height});
         panel->SetVisible(false);
+        static_cast<TPanel*>(panel)->KeepsPresses = p.KeepsPresses;
         Owner_Set(panel, o.Owner);
     }
 }

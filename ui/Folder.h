@@ -53,6 +53,9 @@ struct TPanelPlace {
     TPanelLayer Layer = TPanelLayer::Screen;
     bool Visible = false;  // as the start-up's layout leaves it
     bool Laid = true;      // false: keeps the bounds it was created with, and stays hidden
+    // A page the program draws (the preview, the document list's page): a
+    // press on it passes to no input (platform/InputArea.h).
+    bool KeepsPresses = false;
 };
 
 // A step of the exit, in the order of its number among the folders' steps.

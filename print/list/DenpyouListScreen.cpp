@@ -138,8 +138,10 @@ void CreatePage(TForm& form, const TPagePlace& p) {
         // The one-customer page: a plain panel where the all-customer page
         // lies, shown while that is not (DenpyouList_ShowResult).
         const auto& sub = Ui_Built<TPanel>(form, SubPage);
-        Ui_BuildAs<TPanel>(form, {TControlKind::Panel, p.Parent, Panel, sub.Left, sub.Top, sub.Width, sub.Height})
-            ->Bevel = false;
+        auto* page =
+            Ui_BuildAs<TPanel>(form, {TControlKind::Panel, p.Parent, Panel, sub.Left, sub.Top, sub.Width, sub.Height});
+        page->Bevel = false;
+        page->KeepsPresses = sub.KeepsPresses;
     }
     for (int i = 0; i < p.HeadingCount; ++i)
         Ui_Build(form, {TControlKind::Label, Ui_RowName(p.HeadingName, i + 1).c_str(), p.Parent, p.Headings[i].Left,

@@ -8,9 +8,10 @@
 inline constexpr TPanelPlace DenpyouList_Panels[] = {
     {.Name = DenpyouList_Panel, .Left = 10, .Top = 58, .Width = 989, .Height = 549},
     // The all-customer page, inside the screen; the one-customer page is
-    // made at its place with the screen's controls.
+    // made at its place with the screen's controls. A press on a page that
+    // no row or arrow takes goes to no criterion.
     {.Name = "Panel_DenpyouList_SubPage", .Parent = DenpyouList_Panel, .Left = 10, .Top = 104, .Width = 965,
-     .Height = 431},
+     .Height = 431, .KeepsPresses = true},
 };
 
 inline constexpr TFolder DenpyouList_Folder{

@@ -227,8 +227,6 @@ bool Denpyou_Copy() {
     // A new empty document after the copy; the grid's window, the focus and
     // the bar stay, the focused field or cell bare for typing.
     Denpyou_ShowNewDocument();
-    Edit_TrimFocused(Header_Table);
-    Grid_TrimFocused();
     return true;
 }
 

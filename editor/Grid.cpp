@@ -44,11 +44,10 @@ void FocusCell(int column, int row) {
 void TrimCell(int column, int row) { Grid_TrimForTyping(column, Grid_Edit(column, row)); }
 
 // The window moved one line under the cursor cell of a column at the first
-// or last row: the rows redrawn, the cell showing its new line trimmed.
-void ScrollUnder(int column, int row, int delta) {
+// or last row: the rows redrawn, the focused cell showing its new line bare.
+void ScrollUnder(int delta) {
     Denpyou_TopLine += delta;
     Denpyou_ShowLines();
-    TrimCell(column, row);
 }
 
 // The search has moved the window under the value cell that holds the
@@ -214,14 +213,14 @@ void Denpyou_MarkSyousaiRow() {
 void Denpyou_LineUp() {
     const int column = LineMoveColumn();
     if (Denpyou_CurRow > 0) FocusCell(column, Denpyou_CurRow - 1);
-    else if (Denpyou_CurRow == 0 && Denpyou_TopLine > 0) ScrollUnder(column, 0, -1);
+    else if (Denpyou_CurRow == 0 && Denpyou_TopLine > 0) ScrollUnder(-1);
 }
 
 void Denpyou_LineDown() {
     const int column = LineMoveColumn();
     if (Denpyou_CurRow < 0) return;
     if (Denpyou_CurRow < Denpyou_GridLastRow) FocusCell(column, Denpyou_CurRow + 1);
-    else if (Denpyou_TopLine < Denpyou_TopLineMax) ScrollUnder(column, Denpyou_GridLastRow, +1);
+    else if (Denpyou_TopLine < Denpyou_TopLineMax) ScrollUnder(+1);
 }
 
 void Denpyou_ColumnLineUp(int column) {
@@ -231,7 +230,7 @@ void Denpyou_ColumnLineUp(int column) {
     if (Denpyou_CurRow > 0) {
         FocusCell(column, Denpyou_CurRow - 1);
     } else if (Denpyou_CurRow == 0 && Denpyou_TopLine > 0) {
-        ScrollUnder(column, 0, -1);
+        ScrollUnder(-1);
         if (Denpyou_IsSkippedLine(Denpyou_TopLine) && Denpyou_FindPrevEditLine(0) > 0) SettleUnderCursor(column, 0);
     }
 }
@@ -245,7 +244,7 @@ void Denpyou_ColumnLineDown(int column) {
         FocusCell(column, Denpyou_CurRow + 1);
     } else if (Denpyou_TopLine < Denpyou_TopLineMax) {
         const int last = Denpyou_GridLastRow;
-        ScrollUnder(column, last, +1);
+        ScrollUnder(+1);
         if (Denpyou_IsSkippedLine(Denpyou_TopLine + last) && Denpyou_FindNextEditLine(last) > 0)
             SettleUnderCursor(column, last);
     }
@@ -260,7 +259,6 @@ void Denpyou_BeforeHalfPage() {
     FocusCell(GridColumn_Syousai, 0);
     Denpyou_TopLine -= Denpyou_HalfPage;
     Denpyou_ShowLines();
-    TrimCell(GridColumn_Syousai, 0);
 }
 
 void Denpyou_NextHalfPage() {
@@ -269,5 +267,4 @@ void Denpyou_NextHalfPage() {
     FocusCell(GridColumn_Syousai, Denpyou_HalfPage);
     Denpyou_TopLine += Denpyou_HalfPage;
     Denpyou_ShowLines();
-    TrimCell(GridColumn_Syousai, Denpyou_HalfPage);
 }

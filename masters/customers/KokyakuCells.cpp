@@ -32,19 +32,16 @@ constexpr TMove Down[KokyakuColumn_Count] = {
     {0, KokyakuColumn_Banti},   {1, KokyakuColumn_Zip},    {1, KokyakuColumn_Tel},
 };
 
-void TrimCell(int column, int row) { Edit_Trim(Kokyaku_CellEdit(column, row), Kokyaku_CellWidth(column)); }
-
 // Row 12 has become the empty row under the cursor: it gets its number,
 // which the repaint left blank and no focus-in writes.
 void NumberEmptyRow() {
     if (Kokyaku_Top + Kokyaku_Row + 1 > Kokyaku_Count) Kokyaku_NumberCursorRow();
 }
 
-// Up in row 0: the customer before comes into the row; the focus stays.
-void BackwardScroll(int column) {
-    if (!Kokyaku_Window.ScrollBack()) return;
-    Kokyaku_ShowPage();
-    TrimCell(column, 0);
+// Up in row 0: the customer before comes into the row; the focus stays (the
+// focused cell showing its field bare).
+void BackwardScroll() {
+    if (Kokyaku_Window.ScrollBack()) Kokyaku_ShowPage();
 }
 
 // Home in the first name of row 0: the customer before comes into row 0 and
@@ -56,20 +53,16 @@ void BackwardStep() {
 }
 
 // Down in row 12: the next customer, or the empty row, comes into the row.
-void ForwardScroll(int column) {
+void ForwardScroll() {
     if (!Kokyaku_Window.ScrollOn()) return;
     Kokyaku_ShowPage();
-    TrimCell(column, Kokyaku_LastRow);
     NumberEmptyRow();
 }
 
 // Return in the telephone of row 12, after its commit: on to the first name
 // of the next customer, which the page brings into row 12.
 void LastCellStep() {
-    if (Kokyaku_Window.ScrollOn()) {
-        Kokyaku_ShowPage();
-        TrimCell(KokyakuColumn_Tel, Kokyaku_LastRow);
-    }
+    if (Kokyaku_Window.ScrollOn()) Kokyaku_ShowPage();
     NumberEmptyRow();
     Edit_Focus({&Kokyaku_Table, KokyakuColumn_Name_1, Kokyaku_LastRow});
 }
@@ -145,11 +138,11 @@ bool Kokyaku_CellKey(const TEditCell& cell, Word key) {
     const int column = cell.Index, row = cell.Row;
     switch (key) {
         case vk::Up:
-            if (row == 0) BackwardScroll(column);
+            if (row == 0) BackwardScroll();
             else Edit_Focus({&Kokyaku_Table, Up[column].Column, row + Up[column].Rows});
             return true;
         case vk::Down:
-            if (row + Down[column].Rows > Kokyaku_LastRow) ForwardScroll(column);
+            if (row + Down[column].Rows > Kokyaku_LastRow) ForwardScroll();
             else Edit_Focus({&Kokyaku_Table, Down[column].Column, row + Down[column].Rows});
             return true;
         case vk::PageUp: Command_F7(); return true;

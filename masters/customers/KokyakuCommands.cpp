@@ -8,11 +8,9 @@
 namespace {
 
 // A page moved under the cell that keeps the focus: it shows its new
-// customer's field bare, as its focus-in would, so that typing goes into it.
+// customer's field, bare as text put into the focused edit shows.
 void PageUnderFocus(TListMove move) {
-    if (!move.Page) return;
-    Kokyaku_ShowPage();
-    Edit_TrimFocused(Kokyaku_Table);
+    if (move.Page) Kokyaku_ShowPage();
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ std::string Padded(const TEdit* edit, int width) {
 // Up in row 0: the product before comes into the row; the focus stays.
 // The position label follows in every case.
 void ScrollBack() {
-    if (Syouhin_Window.ScrollBack()) Syouhin_ShowPageUnderFocus();
+    if (Syouhin_Window.ScrollBack()) Syouhin_ShowPage();
     Syouhin_ShowRecNo();
 }
 
@@ -38,7 +38,7 @@ void ScrollBack() {
 // empty row (numbered), comes into the row.
 void ScrollOn() {
     if (!Syouhin_Window.ScrollOn()) return;
-    Syouhin_ShowPageUnderFocus();
+    Syouhin_ShowPage();
     Syouhin_ShowRecNo();
     if (Syouhin_Top + Syouhin_Row + 1 > Syouhin_Count) Syouhin_NumberCursorRow();
 }

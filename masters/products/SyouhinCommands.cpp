@@ -9,9 +9,9 @@
 
 namespace {
 
-// A page moved under the focused cell, which shows its new field trimmed.
+// A page moved under the focused cell, which shows its new field bare.
 void PageUnderFocus(TListMove move) {
-    if (move.Page) Syouhin_ShowPageUnderFocus();
+    if (move.Page) Syouhin_ShowPage();
 }
 
 // The page scrolled by one product under the cursor while a chooser is open:
@@ -21,7 +21,7 @@ void PageUnderFocus(TListMove move) {
 // and gives it back to, here), and the chooser follows the product now there.
 void ScrollUnder(TListMove move) {
     if (!move.Page) return;
-    Syouhin_ShowPageUnderFocus();
+    Syouhin_ShowPage();
     if (HinsyuChoose_Shown()) {
         Edit_Trim(Syouhin_CellEdit(SyouhinColumn_Name, Syouhin_Row), Syouhin_Cells[SyouhinColumn_Name].Width);
         HinsyuChoose_Refresh();

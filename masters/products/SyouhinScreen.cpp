@@ -156,11 +156,6 @@ void Syouhin_ShowPage() {
     blankUpTo(Syouhin_Rows);
 }
 
-void Syouhin_ShowPageUnderFocus() {
-    Syouhin_ShowPage();
-    Edit_TrimFocused(Syouhin_Table);
-}
-
 void Syouhin_MarkLine() {
     Syouhin_ShowRecNo();
     for (int r = 0; r < Syouhin_Rows; ++r) {

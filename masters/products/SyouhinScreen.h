@@ -124,9 +124,6 @@ bool Syouhin_WriteFieldAtLine(int k, const char* text);
 // member count and the first category's name of each product, blanks below
 // the last. Moves no focus and leaves the cursor and the labels.
 void Syouhin_ShowPage();
-// The same, and the focused cell of the grid shows its new field trimmed,
-// as its focus-in does (the page moved under it).
-void Syouhin_ShowPageUnderFocus();
 // Label_SyouhinRec := the cursor's record number, and the cursor row's name
 // frame red, the others black.
 void Syouhin_MarkLine();

@@ -176,8 +176,15 @@ void SyouhinChoose_Pick(int row) {
     SyouhinChoose_Row = row;
     SyouhinChoose_MarkLine();
     if (!SyouhinChoose_Apply()) return;
-    if (Ticked()) Denpyou_LineDown();
-    else SyouhinChoose_Close();
+    if (!Ticked()) {
+        SyouhinChoose_Close();
+        return;
+    }
+    // On to the next line's description, handed on by the pick: nothing of
+    // its text selected, the caret after it.
+    Denpyou_LineDown();
+    if (TEdit* next = Grid_Edit(GridColumn_Syousai, Denpyou_CurRow); next && next->Focused())
+        next->SetSel(static_cast<int>(next->Text().size()), 0);
 }
 
 void SyouhinChoose_KeyDown(Word key) {

@@ -249,14 +249,18 @@ TEST_F(SyouhinChooseTest, APickFillsTheLineAndWorksOutTheDocument) {
 
 TEST_F(SyouhinChooseTest, SeveralLinesInARowWithTheCheckBox) {
     StartWith(5);
+    SetLineField(1, LineField_Syousai, "既存の行");
+    ShowFrom(0);
     OpenAt(1);
     Click("CheckBox1_DenpyouTateEdit");
     EXPECT_TRUE(Session.ControlAs<TCheckBox>("CheckBox1_DenpyouTateEdit")->Checked());
     EXPECT_EQ(Focused(), Syousai(1));  // the box keeps no focus
 
-    Click(Name(1));  // a click: filled, and on to the next line
+    Click(Name(1));  // a click: filled, and on to the next line, nothing of it selected
     EXPECT_TRUE(Shown());
     EXPECT_EQ(Focused(), Syousai(2));
+    EXPECT_EQ(Edit(Syousai(2))->SelLength(), 0);
+    EXPECT_EQ(Edit(Syousai(2))->CaretPos(), 8);
     Click(Name(3));
     EXPECT_EQ(Focused(), Syousai(3));
     Key(vk::Down);

@@ -200,13 +200,15 @@ bool KeepsPresses(const TControl* c) {
 
 std::string NameOf(const TControl* c) { return c ? c->Name() : "none"; }
 
-// Where a press must leave the focus: any of Targets (CaretAtEnd: a row's
-// cell the press was passed on to from a row below, which takes it with the
-// caret after its text), or where it was (Ground), or nowhere the sweep can
-// tell (Skip: the point is passed over).
+// Where a press must leave the focus: any of Targets, or where it was
+// (Ground), or nowhere the sweep can tell (Skip: the point is passed over).
+// A target the press was passed on to keeps what it showed (PassedOn); a
+// row's cell it was passed on to from a row below takes it with the caret
+// after its text (CaretAtEnd).
 struct TTarget {
     const TControl* Control;
     bool CaretAtEnd;
+    bool PassedOn;
     auto operator<=>(const TTarget&) const = default;
 };
 
@@ -292,19 +294,19 @@ public:
     // Where the focus goes from an input a press reached: the first empty
     // row's cell of its column for a cell below that row; the line's
     // description for a value cell of the editor's special line.
-    TTarget Redirect(const TControl* input) const {
-        const TGridCell* cell = CellOf(input);
-        if (!cell) return {input, false};
+    TTarget Redirect(const TTarget& to) const {
+        const TGridCell* cell = CellOf(to.Control);
+        if (!cell) return to;
         if (cell->Family == Family_Grid) {
-            if (cell->Column == GridColumn_Syousai) return {input, false};
+            if (cell->Column == GridColumn_Syousai) return to;
             const char kind = Denpyou_LineFieldAt(Denpyou_TopLine + cell->Row, LineField_Kind)[0];
-            if (kind == LineKind_Item) return {input, false};
-            return {Cell(Family_Grid, GridColumn_Syousai, cell->Row), false};
+            if (kind == LineKind_Item) return to;
+            return {Cell(Family_Grid, GridColumn_Syousai, cell->Row), false, true};
         }
         const TFamily& family = families_[static_cast<size_t>(cell->Family)];
         const int empty = family.EmptyRow();
-        if (empty < 0 || empty >= family.Rows || cell->Row <= empty) return {input, false};
-        return {Cell(cell->Family, cell->Column, empty), true};
+        if (empty < 0 || empty >= family.Rows || cell->Row <= empty) return to;
+        return {Cell(cell->Family, cell->Column, empty), true, true};
     }
 
     // A unit cell (the editor's, the products'): what is typed there joins
@@ -387,7 +389,7 @@ public:
         if (NearActing(x, y)) return {};
         const TControl* hit = Hit(x, y);
         if (TakesPress(hit)) {
-            if (hit->Kind() == TControlKind::Edit) return Reach({{hit, false}});
+            if (hit->Kind() == TControlKind::Edit) return Reach({{hit, false, false}});
             return {};
         }
         if (!hit->EffectivelyEnabled() && hit->Kind() != TControlKind::Edit) return {TExpect::Ground};
@@ -400,7 +402,7 @@ public:
                     if (!c->CanFocus()) continue;
                     const long d = boxes_.at(c).SquaredTo(x, y);
                     if (d < best) nearest.clear();
-                    if (d <= best) nearest.push_back({c, false});
+                    if (d <= best) nearest.push_back({c, false, true});
                     best = std::min(best, d);
                 }
                 if (!nearest.empty()) return Reach(nearest);
@@ -416,7 +418,7 @@ public:
             if (!Candidate(in)) continue;
             const long d = in.Extent.AcrossTo(x);
             if (d < best) nearest.clear();
-            if (d <= best) nearest.push_back({in.Control, false});
+            if (d <= best) nearest.push_back({in.Control, false, true});
             best = std::min(best, d);
         }
         if (nearest.empty())
@@ -424,7 +426,7 @@ public:
                 if (!Candidate(in)) continue;
                 const long d = in.Extent.SquaredTo(x, y);
                 if (d < best) nearest.clear();
-                if (d <= best) nearest.push_back({in.Control, false});
+                if (d <= best) nearest.push_back({in.Control, false, true});
                 best = std::min(best, d);
             }
         if (nearest.empty()) return {TExpect::Ground};
@@ -541,7 +543,7 @@ private:
     TExpect Reach(const std::vector<TTarget>& inputs) const {
         TExpect e{TExpect::Input};
         for (const TTarget& t : inputs) {
-            const TTarget to = rules_.Redirect(t.Control);
+            const TTarget to = rules_.Redirect(t);
             if (!e.Holds(to.Control)) e.Targets.push_back(to);
         }
         std::sort(e.Targets.begin(), e.Targets.end());
@@ -964,10 +966,11 @@ private:
     }
 
     // After a press: the focus where it must be, an edit with nothing
-    // selected (its caret after its text when a row passed it on), no check
-    // box or radio button changed. Returns whether the focus is right.
+    // selected (its caret after its text when a row passed it on) showing
+    // what it showed when the press was passed on to it, no check box or
+    // radio button changed. Returns whether the focus is right.
     bool Check(const TModel& model, const TPoint& p, const TControl* before, const std::vector<bool>& states,
-               const char* what) {
+               const std::vector<std::string>& texts, const char* what) {
         const TControl* focused = form_.ActiveControl();
         bool right = true;
         if (p.Expected.Kind == TExpect::Ground && focused != before) {
@@ -989,6 +992,10 @@ private:
                 Fail(std::string(what) + ": caret inside " + edit->Name(),
                      Where(p.X, p.Y) + ": caret at " + std::to_string(edit->SelStart()) + " of \"" +
                          Cp932_ToUtf8(edit->Text()) + "\" in " + edit->Name());
+            const std::string& was = texts[static_cast<size_t>(t - p.Expected.Targets.begin())];
+            if (t->PassedOn && Trimmed(edit->Text()) != was)
+                Fail(std::string(what) + ": text changed in " + edit->Name(),
+                     Where(p.X, p.Y) + ": \"" + Cp932_ToUtf8(was) + "\" became \"" + Cp932_ToUtf8(edit->Text()) + "\"");
         }
         const std::vector<bool> now = States(model);
         for (size_t i = 0; i < now.size(); ++i)
@@ -1003,8 +1010,13 @@ private:
     bool PressChecked(const TModel& model, const TPoint& p, const char* what) {
         const TControl* before = form_.ActiveControl();
         const std::vector<bool> states = States(model);
+        std::vector<std::string> texts;  // the targets' bare texts
+        for (const TTarget& t : p.Expected.Targets)
+            texts.push_back(t.Control->Kind() == TControlKind::Edit
+                                ? Trimmed(static_cast<const TEdit*>(t.Control)->Text())
+                                : "");
         Press(p.X, p.Y);
-        return Check(model, p, before, states, what);
+        return Check(model, p, before, states, texts, what);
     }
 
     // A point to take the focus to an input with: one on the input itself

@@ -26,8 +26,9 @@
 //
 // Where nothing happens the focus must stay; elsewhere it must be on the
 // input worked out (on any of those equally near), an edit with no text
-// selected (its caret after its text when a row below passed it on), and no
-// check box or radio button of the panel may change its state. Each press
+// selected (its caret after its text when a row below passed it on), an
+// input the press was passed on to showing what it showed, and no check box
+// or radio button of the panel may change its state. Each press
 // moves the focus: a point whose input has it already is preceded by a press
 // that takes it elsewhere. Points within a form pixel of a control that acts
 // or of another panel are passed over, and each point is checked as at any

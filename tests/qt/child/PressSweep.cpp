@@ -857,7 +857,7 @@ public:
         std::vector<std::pair<int, std::string>> kinds;
         for (const auto& [kind, count] : kinds_) kinds.push_back({-count, kind});
         std::sort(kinds.begin(), kinds.end());
-        for (size_t i = 0; i < std::min<size_t>(kinds.size(), 40); ++i)
+        for (size_t i = 0; i < kinds.size(); ++i)
             std::printf("failures %d: %s\n", -kinds[i].first, kinds[i].second.c_str());
         std::fflush(stdout);
         total_ += failures_;

@@ -1,10 +1,14 @@
-// A press anywhere in an input area lands in the nearest edit: every screen
-// swept through the real window at every second device pixel
-// (tests/qt/child/PressSweep.h), at a scale of 1 and at the fractional scale
-// the window fits to on a 1920 x 1080 screen at the desktop's 1.5, each on an
-// X server of the test's own. The areas come from the program's own tables,
-// so a new screen is swept as it stands; the areas test checks that every
-// area with edits shows on some screen, where the sweep reaches it.
+// A press anywhere on a screen leaves the focus where the window's press
+// rule and the screen's rows say, and what is typed after it goes into that
+// input's field alone: every screen of the job menu and the preview pressed
+// through the real window at every second form pixel, and typed into at a
+// coarser grid (tests/qt/child/PressSweep.h), at a scale of 1 and at the
+// fractional scale the window fits to on a 1920 x 1080 screen at the
+// desktop's 1.5, each on an X server of the test's own. Each case sweeps a
+// band of the screen's rows, so that a case stays short in the sanitizer
+// build, where the editor's presses cost the most. The screens come from the
+// registry, so a new screen is swept as it stands; the areas test checks that
+// every area with edits shows on some screen the sweep visits.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -56,39 +60,47 @@ TSweepRun RunChild(const TSweepScale& scale, const QStringList& args) {
     return run;
 }
 
-// Every second device pixel; the sanitizer build, several times slower, runs
-// the same sweep over every fourth.
-#ifdef __SANITIZE_ADDRESS__
-constexpr int Sweep_Step = 4;
-#else
+// Pressed at every second form pixel, typed into at every sixteenth; the
+// screen's rows in four bands, a case each.
 constexpr int Sweep_Step = 2;
-#endif
+constexpr int Sweep_TypeStep = 16;
+constexpr int Sweep_Bands = 4;
 
-class PressSweepTest : public ::testing::TestWithParam<std::tuple<TSweepScale, int>> {};
+class PressSweepTest : public ::testing::TestWithParam<std::tuple<TSweepScale, int, int>> {};
 
-TEST_P(PressSweepTest, EveryPressInAnInputAreaLandsInItsNearestEdit) {
+TEST_P(PressSweepTest, PressesLandWhereTheRuleSaysAndTypingStaysInTheirField) {
     TestApp();
     if (Xvfb().isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
-    const auto& [scale, menu] = GetParam();
-    const TSweepRun run = RunChild(scale, {QString::number(menu), QString::number(Sweep_Step)});
+    const auto& [scale, menu, band] = GetParam();
+    const TSweepRun run =
+        RunChild(scale, {QString::number(menu), QString::number(Sweep_Step), QString::number(Sweep_TypeStep),
+                         QString("%1/%2").arg(band).arg(Sweep_Bands)});
     const QString said = run.Lines.join('\n');
     ASSERT_TRUE(run.Lines.contains("sweep done")) << said.toStdString();
-    if (run.Lines.contains(QString("screen %1 none").arg(menu))) GTEST_SKIP() << "menu entry " << menu << " holds no screen";
+    if (run.Lines.contains(QString("screen %1 none").arg(menu)))
+        GTEST_SKIP() << "menu entry " << menu << " holds no screen";
     EXPECT_TRUE(run.Ended && run.Status == 0) << said.toStdString();
+    int states = 0;
     for (const QString& line : run.Lines) {
-        const QRegularExpressionMatch m = QRegularExpression(R"(^screen \d+ points (\d+) .* failures (\d+)$)").match(line);
-        if (m.hasMatch()) {
-            EXPECT_EQ(m.captured(2).toInt(), 0) << line.toStdString();
-        }
+        const QRegularExpressionMatch m =
+            QRegularExpression(R"(^screen \d+ \S+ rows \S+ points (\d+) .* failures (\d+)$)").match(line);
+        if (!m.hasMatch()) continue;
+        ++states;
+        // A band pressed nowhere would prove nothing.
+        EXPECT_GT(m.captured(1).toInt(), 0) << line.toStdString();
+        EXPECT_EQ(m.captured(2).toInt(), 0) << line.toStdString();
     }
+    EXPECT_GT(states, 0) << said.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, PressSweepTest,
-    ::testing::Combine(::testing::ValuesIn(Sweep_Scales), ::testing::Range(1, Menu_Entries + 1)),
-    [](const ::testing::TestParamInfo<std::tuple<TSweepScale, int>>& info) {
-        return std::string(std::get<0>(info.param).Name) + "_Menu" + std::to_string(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, PressSweepTest,
+                         ::testing::Combine(::testing::ValuesIn(Sweep_Scales), ::testing::Range(1, Menu_Entries + 1),
+                                            ::testing::Range(1, Sweep_Bands + 1)),
+                         [](const ::testing::TestParamInfo<std::tuple<TSweepScale, int, int>>& info) {
+                             return std::string(std::get<0>(info.param).Name) + "_Menu" +
+                                    std::to_string(std::get<1>(info.param)) + "_Band" +
+                                    std::to_string(std::get<2>(info.param));
+                         });
 
 // Every edit lies in an input area, and every area shows on a screen.
 TEST(PressSweep, EveryInputAreaShowsOnAScreenTheSweepVisits) {

@@ -14,8 +14,9 @@
 //       pixels) and saves the window's picture in device pixels. With
 //       clicks, reads such points one a line until its input ends, clicks
 //       each and prints "focus NAME" after it.
-//   syori_program_child sweep MENU [STEP] | sweep areas
-//       presses over every input area of every screen (tests/qt/child/PressSweep.h).
+//   syori_program_child sweep MENU [STEP [TYPESTEP [BAND/BANDS]]] | sweep areas
+//       presses all over a screen, and types after some of the presses
+//       (tests/qt/child/PressSweep.h).
 //   syori_program_child session [restore] [quit]
 //       in a program folder of its own (printed as "folder PATH" first):
 //       two categories stored out of their readings' order, a deleted
@@ -240,8 +241,15 @@ int Entry() {
     const std::string mode = Arg(1);
     if (mode == "window") return Window();
     if (mode == "session") return Session();
-    if (mode == "sweep") return Arg(3).empty() ? PressSweep(Arg(2)) : PressSweep(Arg(2), std::stoi(Arg(3)));
-    std::fprintf(stderr, "usage: syori_program_child window [probe PICTURE | clicks] | session [restore] [quit] | sweep MENU [STEP] | sweep areas\n");
+    if (mode == "sweep") {
+        // MENU [STEP [TYPESTEP [BAND/BANDS]]]
+        const std::string band = Arg(5);
+        const size_t slash = band.find('/');
+        return PressSweep(Arg(2), Arg(3).empty() ? 2 : std::stoi(Arg(3)), Arg(4).empty() ? 16 : std::stoi(Arg(4)),
+                          slash == std::string::npos ? 0 : std::stoi(band.substr(0, slash)) - 1,
+                          slash == std::string::npos ? 1 : std::stoi(band.substr(slash + 1)));
+    }
+    std::fprintf(stderr, "usage: syori_program_child window [probe PICTURE | clicks] | session [restore] [quit] | sweep MENU [STEP [TYPESTEP [BAND/BANDS]]] | sweep areas\n");
     return 2;
 }
 

@@ -508,19 +508,41 @@ private:
         for (const TControl* c : kids) {
             if (!IsInput(c)) continue;
             const TBox own = boxes_[c];
-            TBox extent = own;
-            long least = LONG_MAX;
-            for (const TShape& s : shapes) {
-                if (!s.Control->Visible() || s.Handlers || !s.Box.Holds(own) || s.Box.Area() >= least) continue;
-                if (std::any_of(s.Held.begin(), s.Held.end(), [c](const TControl* o) { return o != c; })) continue;
-                extent = s.Box;
-                least = s.Box.Area();
-            }
+            const TShape* frame = nullptr;
+            for (const TShape& s : shapes)
+                if (s.Control->Visible() && !s.Handlers && s.Box.Holds(own) && (!frame || s.Box.Area() < frame->Box.Area()))
+                    frame = &s;
+            const TBox extent = frame ? ExtentIn(own, *frame, c) : own;
             const bool inParent =
                 c->Left < parent->Width && c->Top < parent->Height && c->Left + c->Width > 0 && c->Top + c->Height > 0;
             inputs_.push_back({c, extent, inParent});
         }
         for (const TControl* c : kids) Collect(c);
+    }
+
+    // An input's extent in the frame that holds it: the frame whole where
+    // the input is its one input; in a frame it shares, grown from the
+    // input's own box on each side to the frame's edge, or halfway to the
+    // nearest other input of the frame on that side (the pixel rows or
+    // columns between two inputs split, the odd one to the first).
+    TBox ExtentIn(const TBox& own, const TShape& frame, const TControl* input) {
+        int l = frame.Box.L, t = frame.Box.T, r = frame.Box.L + frame.Box.W, b = frame.Box.T + frame.Box.H;
+        const int ownR = own.L + own.W, ownB = own.T + own.H;
+        for (const TControl* o : frame.Held) {
+            if (o == input) continue;
+            const TBox ob = boxes_[o];
+            const int obR = ob.L + ob.W, obB = ob.T + ob.H;
+            if (ob.T < ownB && own.T < obB) {  // beside it
+                if (ob.L >= ownR) r = std::min(r, (ownR + ob.L) / 2);
+                if (obR <= own.L) l = std::max(l, (obR + own.L + 1) / 2);
+            }
+            if (ob.L < ownR && own.L < obR) {  // above or below it
+                if (ob.T >= ownB) b = std::min(b, (ownB + ob.T) / 2);
+                if (obB <= own.T) t = std::max(t, (obB + own.T + 1) / 2);
+            }
+        }
+        l = std::min(l, own.L), t = std::min(t, own.T), r = std::max(r, ownR), b = std::max(b, ownB);
+        return {l, t, r - l, b - t};
     }
 
     // The topmost visible shape under the point among the control's
@@ -969,6 +991,19 @@ private:
     // selected (its caret after its text when a row passed it on) showing
     // what it showed when the press was passed on to it, no check box or
     // radio button changed. Returns whether the focus is right.
+    // An era year the commit of its own date's month or day wrote again as
+    // the press left that field (a year above 31 counts on into Reiwa): the
+    // date's rule, not the press's doing.
+    static bool EraYearOfTheDateLeft(const TEdit* year, const TControl* left) {
+        static const std::map<std::string, std::vector<std::string>> dates = {
+            {"Edit_DenpMakeYear", {"Edit_DenpMakeMonth", "Edit_DenpMakeDay"}},
+            {"Edit_DenpYoukouYear", {"Edit_DenpYoukouMonth", "Edit_DenpYoukouDay"}},
+        };
+        const auto date = dates.find(year->Name());
+        return date != dates.end() && left &&
+               std::find(date->second.begin(), date->second.end(), left->Name()) != date->second.end();
+    }
+
     bool Check(const TModel& model, const TPoint& p, const TControl* before, const std::vector<bool>& states,
                const std::vector<std::string>& texts, const char* what) {
         const TControl* focused = form_.ActiveControl();
@@ -993,7 +1028,7 @@ private:
                      Where(p.X, p.Y) + ": caret at " + std::to_string(edit->SelStart()) + " of \"" +
                          Cp932_ToUtf8(edit->Text()) + "\" in " + edit->Name());
             const std::string& was = texts[static_cast<size_t>(t - p.Expected.Targets.begin())];
-            if (t->PassedOn && Trimmed(edit->Text()) != was)
+            if (t->PassedOn && Trimmed(edit->Text()) != was && !EraYearOfTheDateLeft(edit, before))
                 Fail(std::string(what) + ": text changed in " + edit->Name(),
                      Where(p.X, p.Y) + ": \"" + Cp932_ToUtf8(was) + "\" became \"" + Cp932_ToUtf8(edit->Text()) + "\"");
         }

@@ -309,6 +309,12 @@ public:
         return {Cell(cell->Family, cell->Column, empty), true, true};
     }
 
+    // A cell of the editor's grid.
+    bool InGrid(const TControl* c) const {
+        const TGridCell* cell = CellOf(c);
+        return cell && cell->Family == Family_Grid;
+    }
+
     // A unit cell (the editor's, the products'): what is typed there joins
     // the unit list, whose chooser then opens over the grid.
     bool JoinsUnits(const TControl* c) const {
@@ -1170,6 +1176,20 @@ private:
             }
     }
 
+    // The focused edit holds no blank fill that would refuse the next key
+    // without a sign: text put into it shows bare, as its focus-in shows it,
+    // so that a key typed at the caret goes in (a field filled to its width
+    // and selected whole takes the key in its place).
+    void CheckBare(const TPoint& p, const char* when) {
+        const auto* edit = dynamic_cast<const TEdit*>(form_.ActiveControl());
+        if (!edit || edit->Text().empty() || edit->SelLength() > 0) return;
+        const std::string& t = edit->Text();
+        const bool full = edit->MaxLength > 0 && static_cast<int>(t.size()) >= edit->MaxLength;
+        if (full && (t.front() == ' ' || t.back() == ' '))
+            Fail(std::string("typing: blank fill ") + when + " in " + edit->Name(),
+                 Where(p.X, p.Y) + ": \"" + Cp932_ToUtf8(t) + "\" in " + edit->Name());
+    }
+
     // A digit typed and Return, and what changed; false when a panel opened
     // over the state, whose presses then no longer read as the sweep reads them.
     bool TypeInto(const TPoint& p) {
@@ -1197,6 +1217,15 @@ private:
                                                                             "\" in " + input->Name());
         }
         session_.Key(vk::Return);
+        CheckBare(p, "after Return");
+        // In the grid a half page moved under the focused cell and back: it
+        // shows the lines that come under it bare, room for the next key.
+        if (const TControl* cell = form_.ActiveControl(); cell && rules_.InGrid(cell)) {
+            session_.Key(vk::PageDown);
+            CheckBare(p, "after PageDown");
+            session_.Key(vk::PageUp);
+            CheckBare(p, "after PageUp");
+        }
         for (const TChange& c : Changes(before, Snapshot(session_)))
             if (!allowed.Permits(c, before)) {
                 std::string kind = c.Image;

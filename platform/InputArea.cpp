@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <unordered_map>
 
 #include "platform/Controls.h"
 
@@ -168,7 +170,7 @@ void Candidates(const TControl* panel, std::vector<TCandidate>& out) {
             if (c->Visible()) Candidates(c, out);
             continue;
         }
-        if (!InOrder(c) || !c->CanFocus() || Shown(c).Empty()) continue;
+        if (!InOrder(c) || Shown(c).Empty()) continue;
         const TControl* frame = nullptr;
         for (const TControl* f : frames)
             if (HoldsControl(f, c) && (!frame || f->Width * f->Height < frame->Width * frame->Height)) frame = f;
@@ -180,16 +182,45 @@ void Candidates(const TControl* panel, std::vector<TCandidate>& out) {
     }
 }
 
+// What the inputs' extents rest on: every control's place and whether it
+// shows, under a screen's top panel.
+std::size_t Layout(const TControl* c, std::size_t hash = 1469598103934665603ull) {
+    const auto mix = [&hash](std::size_t v) { hash = (hash ^ v) * 1099511628211ull; };
+    mix(reinterpret_cast<std::uintptr_t>(c));
+    for (const int v : {c->Left, c->Top, c->Width, c->Height, c->Visible() ? 1 : 0}) mix(static_cast<std::size_t>(v));
+    for (const TControl* child : c->Children()) hash = Layout(child, hash);
+    return hash;
+}
+
+// A screen's inputs with their extents, worked out again only when its
+// layout changed: a press reads them many times over (the extents compare
+// every input with every frame of its panel).
+const std::vector<TCandidate>& CandidatesOf(const TControl* top) {
+    struct TKept {
+        std::size_t Layout;
+        std::vector<TCandidate> Inputs;
+    };
+    static std::unordered_map<const TControl*, TKept> kept;
+    const std::size_t layout = Layout(top);
+    TKept& k = kept[top];
+    if (k.Layout != layout || k.Inputs.empty()) {
+        k.Layout = layout;
+        k.Inputs.clear();
+        Candidates(top, k.Inputs);
+    }
+    return k.Inputs;
+}
+
 // The input on the line of a point of the window among a screen's inputs:
 // of those whose extent covers its height the nearest across, else the
 // nearest of all.
 TControl* OnTheLine(const TControl* top, int x, int y) {
-    std::vector<TCandidate> inputs;
-    Candidates(top, inputs);
+    const std::vector<TCandidate>& inputs = CandidatesOf(top);
     TControl* across = nullptr;
     TControl* nearest = nullptr;
     long bestAcross = LONG_MAX, bestNearest = LONG_MAX;
     for (const TCandidate& c : inputs) {
+        if (!c.Input->CanFocus()) continue;
         if (y >= c.Extent.Top && y < c.Extent.Bottom) {
             const long dx = Gap(x, c.Extent.Left, c.Extent.Right);
             if (dx < bestAcross) {

@@ -271,7 +271,13 @@ std::vector<TFamily> Families() {
     hinsyu.Rows = Hinsyu_Rows;
     hinsyu.EmptyRow = FirstUnnamedCategory;
     TFamily& grid = families[Family_Grid];
-    for (int no = 0; no < GridColumn_Count; ++no) grid.Prefixes.push_back(Grid_Column(no).Prefix);
+    // The cells' names from the grid itself: the column table is inline in
+    // its header with CP932 captions, which this file (UTF-8 literals) must
+    // not make a copy of for the program to show.
+    for (int no = 0; no < GridColumn_Count; ++no) {
+        const std::string first = Grid_Edit(no, 0)->Name();
+        grid.Prefixes.push_back(first.substr(0, first.size() - 2));
+    }
     grid.Rows = Denpyou_GridRows;
     grid.EmptyRow = [] { return -1; };
     return families;

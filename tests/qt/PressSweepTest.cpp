@@ -61,10 +61,11 @@ TSweepRun RunChild(const TSweepScale& scale, const QStringList& args) {
 }
 
 // Pressed at every second form pixel, typed into at every sixteenth; the
-// screen's rows in four bands, a case each.
+// screen's rows in six bands, a case each (the editor's presses, each leaving
+// a cell that works the document out again, are the slowest).
 constexpr int Sweep_Step = 2;
 constexpr int Sweep_TypeStep = 16;
-constexpr int Sweep_Bands = 4;
+constexpr int Sweep_Bands = 6;
 
 class PressSweepTest : public ::testing::TestWithParam<std::tuple<TSweepScale, int, int>> {};
 

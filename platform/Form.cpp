@@ -27,7 +27,7 @@ TControl* TForm::Find(const std::string& name) const {
 
 // The edit left keeps its text and selection as the user left them, for the
 // focus given back to it (TFocusWay::Back).
-void TForm::Left(TControl* control) {
+void TForm::NoteLeaving(TControl* control) {
     if (control->Kind() != TControlKind::Edit) return;
     auto* edit = static_cast<TEdit*>(control);
     edit->leftText_ = edit->Text();
@@ -41,7 +41,7 @@ void TForm::FocusControl(TControl* control, TFocusWay way) {
     focused_ = control;
     if (host_) host_->FocusChanged();
     Invalidate();
-    if (left) Left(left);
+    if (left) NoteLeaving(left);
     if (left && left->OnExit) left->OnExit(left);
     if (focused_ != control) return;  // the focus-out sent the focus elsewhere
     if (control->Kind() == TControlKind::Edit) static_cast<TEdit*>(control)->modified_ = false;
@@ -84,7 +84,7 @@ void TForm::ControlLostVisibility(TControl* control) {
     TControl* left = focused_;
     focused_ = nullptr;
     if (host_) host_->FocusChanged();
-    Left(left);
+    NoteLeaving(left);
     if (left->OnExit) left->OnExit(left);
 }
 

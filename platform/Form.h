@@ -120,7 +120,7 @@ private:
     void MoveTab(bool backwards);
     TControl* HitTest(TControl* control, int x, int y) const;
     void PlaceCaretAt(TEdit* edit, int x);
-    void Left(TControl* control);
+    void NoteLeaving(TControl* control);
 
     std::vector<std::unique_ptr<TControl>> owned_;
     std::vector<TControl*> all_;

@@ -48,11 +48,27 @@ bool HasSize(const TControl* c) { return c->Width > 0 && c->Height > 0; }
 
 bool HasMouseHandlers(const TControl* c) { return c->OnMouseDown || c->OnMouseUp || c->OnClick; }
 
+// Whether a control takes a press itself: it can take the focus (an edit, a
+// check box, a radio button, a button, the folder boxes) or has mouse
+// handlers, and is enabled.
+bool TakesPress(const TControl* c) { return c->EffectivelyEnabled() && (c->Focusable() || HasMouseHandlers(c)); }
+
+// An input a press may be passed to: an edit with a size, a check box or a
+// radio button.
+bool IsInput(const TControl* c) {
+    switch (c->Kind()) {
+        case TControlKind::Edit: return HasSize(c);
+        case TControlKind::CheckBox:
+        case TControlKind::RadioButton: return true;
+        default: return false;
+    }
+}
+
 // An input of the keyboard's order: the controls a press may be passed to.
 // (The key catchers stand 0 wide; a button that toggles the moment it takes
 // the focus, or a radio button that would become the checked one, keeps out
 // of the order and so out of this.)
-bool InOrder(const TControl* c) { return InputArea_IsInput(c) && c->TabStop; }
+bool InOrder(const TControl* c) { return IsInput(c) && c->TabStop; }
 
 // A shape that draws a frame and does nothing with a press.
 bool FrameShape(const TControl* c) {
@@ -99,7 +115,7 @@ TBoxAnswer FrameBox(const TControl* control, int px, int py) {
         if (InOrder(c)) {
             holdsAnInput = true;
             if (c->CanFocus()) framed.push_back(c);
-        } else if (InputArea_TakesPress(c)) {
+        } else if (TakesPress(c)) {
             holdsAButton = true;
         }
     }
@@ -177,7 +193,7 @@ void Candidates(const TControl* panel, std::vector<TCandidate>& out) {
         std::vector<const TControl*> others;
         if (frame)
             for (const TControl* o : children)
-                if (o != c && InputArea_IsInput(o) && HoldsControl(frame, o)) others.push_back(o);
+                if (o != c && IsInput(o) && HoldsControl(frame, o)) others.push_back(o);
         out.push_back({c, frame ? ExtentIn(c, frame, others) : OnScreen(c)});
     }
 }
@@ -242,24 +258,6 @@ TControl* OnTheLine(const TControl* top, int x, int y) {
 int InputArea_NearestX(const TControl* c, int x) { return std::clamp(x - c->Left, 0, std::max(0, c->Width - 1)); }
 int InputArea_NearestY(const TControl* c, int y) { return std::clamp(y - c->Top, 0, std::max(0, c->Height - 1)); }
 
-long InputArea_DistanceSquared(const TControl* c, int x, int y) {
-    const long dx = x - (c->Left + InputArea_NearestX(c, x)), dy = y - (c->Top + InputArea_NearestY(c, y));
-    return dx * dx + dy * dy;
-}
-
-bool InputArea_TakesPress(const TControl* c) {
-    return c->EffectivelyEnabled() && (c->Focusable() || HasMouseHandlers(c));
-}
-
-bool InputArea_IsInput(const TControl* c) {
-    switch (c->Kind()) {
-        case TControlKind::Edit: return HasSize(c);
-        case TControlKind::CheckBox:
-        case TControlKind::RadioButton: return true;
-        default: return false;
-    }
-}
-
 std::vector<TInputArea> InputArea_Of(const std::vector<TControl*>& controls) {
     std::vector<TInputArea> areas;
     for (TControl* c : controls) {
@@ -282,7 +280,7 @@ std::vector<TInputArea> InputArea_Of(const std::vector<TControl*>& controls) {
 }
 
 TControl* InputArea_PressTarget(const TControl* control, int x, int y) {
-    if (InputArea_TakesPress(control)) return nullptr;
+    if (TakesPress(control)) return nullptr;
     // A control shown disabled does nothing with a press, as ever; only an
     // edit that cannot be typed into is ground the press passes over.
     if (!control->EffectivelyEnabled() && control->Kind() != TControlKind::Edit) return nullptr;

@@ -50,23 +50,12 @@ struct TInputArea {
 // catchers stand 0 wide) and nullptr entries are passed over.
 std::vector<TInputArea> InputArea_Of(const std::vector<TControl*>& controls);
 
-// Whether a control takes a press itself: it can take the focus (an edit,
-// a check box, a radio button, a button, the folder boxes) or has mouse
-// handlers, and is enabled.
-bool InputArea_TakesPress(const TControl* control);
-
-// Whether a control is an input a press may be passed to: an edit with a
-// size, a check box or a radio button.
-bool InputArea_IsInput(const TControl* control);
-
 // The input a press at (x, y), in the coordinates of the control it landed
 // on, is passed to (see above); nullptr when the control keeps the press or
 // nothing takes it.
 TControl* InputArea_PressTarget(const TControl* control, int x, int y);
 
-// Distance in pixels, squared, from a point in a parent's coordinates to the
-// nearest pixel of a child control of it; and that pixel in the child's own
-// coordinates.
-long InputArea_DistanceSquared(const TControl* child, int x, int y);
+// The pixel of a child control nearest a point in its parent's coordinates,
+// in the child's own coordinates.
 int InputArea_NearestX(const TControl* child, int x);
 int InputArea_NearestY(const TControl* child, int y);

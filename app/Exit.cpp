@@ -15,9 +15,7 @@
 #include "ui/Ui.h"
 
 bool ExitChoose_No = true;
-// While the question is up, a press anywhere under it leaves the keys with
-// its catcher: the question stays the one thing the keys answer.
-const TLockHolder Lock_ExitChoose{"the exit question", [] { return Ui_Control("Edit_ExeitChoose"); }};
+const TLockHolder Lock_ExitChoose{"the exit question"};
 
 namespace {
 
@@ -30,14 +28,15 @@ TControl* Exit_ReturnTo = nullptr;
 // While the question is up, only the window's own panels take presses (the
 // question, the menu, whose exit entry asks again, and the bar, whose keys
 // the question holds): a press on a screen or a chooser under it does
-// nothing, and the keys stay with the question.
+// nothing, Tab reaches none of their controls, and the keys stay with the
+// question.
 void Exit_HoldPresses(bool hold) {
     if (!Form_Syori_01) return;
     if (!hold) {
-        Form_Syori_01->PressHeld = nullptr;
+        Form_Syori_01->Held = nullptr;
         return;
     }
-    Form_Syori_01->PressHeld = [](const TControl* control) {
+    Form_Syori_01->Held = [](const TControl* control) {
         const TControl* top = control;
         while (top->Parent()) top = top->Parent();
         for (const TPanelPlace& own : App_Panels)

@@ -91,7 +91,7 @@ void TForm::ControlLostVisibility(TControl* control) {
 void TForm::MoveTab(bool backwards) {
     std::vector<TControl*> order;
     for (TControl* c : all_)
-        if (c->TabStop && c->CanFocus()) order.push_back(c);
+        if (c->TabStop && c->CanFocus() && !(Held && Held(c))) order.push_back(c);
     if (order.empty()) return;
     std::stable_sort(order.begin(), order.end(),
                      [](TControl* a, TControl* b) { return a->TabOrder < b->TabOrder; });
@@ -181,7 +181,7 @@ void TForm::AddInputArea(const std::vector<TControl*>& controls) {
 
 void TForm::PressControl(TControl* control, int x, int y) {
     pressed_ = pressedVia_ = nullptr;
-    if (!control || !control->Showing() || (PressHeld && PressHeld(control))) return;
+    if (!control || !control->Showing() || (Held && Held(control))) return;
     ++pressing_;
     struct TDone {
         int& Pressing;

@@ -95,10 +95,11 @@ public:
     void AddInputArea(const std::vector<TControl*>& controls);
     const std::vector<TInputArea>& InputAreas() const { return areas_; }
 
-    // While set, a press on a control it holds does nothing, the focus
+    // While set, a control it holds takes neither a press nor the focus by
+    // Tab: a press on it does nothing and Tab passes it over, the focus
     // staying where it is (a question that holds the keys over the screens
-    // holds their presses too).
-    std::function<bool(const TControl* control)> PressHeld;
+    // holds them so).
+    std::function<bool(const TControl* control)> Held;
 
     std::function<void(TShiftState shift, int x, int y)> OnMouseWheelDown;
     std::function<void(TShiftState shift, int x, int y)> OnMouseWheelUp;

@@ -61,11 +61,7 @@ void Focus_HandOn(TControl* control) {
 
 bool Focus_Locked() {
     if (!Popup_Lock) return false;
-    // The newest holder keeps the keys: at its own catcher, or at its code's.
-    const TLockHolder* newest = Lock_Holders.empty() ? nullptr : Lock_Holders.back();
-    TControl* catcher = newest && newest->Catcher ? newest->Catcher() : nullptr;
-    if (catcher && catcher->CanFocus()) catcher->Form()->FocusControl(catcher, TFocusWay::Back);
-    else Focus_Restore();
+    Focus_Restore();
     return true;
 }
 

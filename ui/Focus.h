@@ -83,8 +83,7 @@ void Focus_Restore();
 // text, nothing selected. Nothing for nullptr.
 void Focus_HandOn(TControl* control);
 
-// The protocol's first step: while the lock is held, the focus goes back to
-// what holds it (the holder's own catcher, else Focus_Restore) and true.
+// The protocol's first step: while the lock is held, Focus_Restore and true.
 bool Focus_Locked();
 // The protocol's last step: Flag_EnterCommitted := false, Focus_Code := code.
 void Focus_Take(int code);
@@ -98,11 +97,6 @@ bool Focus_Accept(int code);
 // chooser's lock in force.
 struct TLockHolder {
     const char* Name;  // for reading, no more
-    // The holder's key catcher, when it takes no focus code of its own (the
-    // exit question): while it holds the lock, a focus-in refused for the
-    // lock gives the focus back to it rather than to the control of the
-    // current code, which lies under the holder.
-    TControl* (*Catcher)() = nullptr;
 };
 void Popup_LockTake(const TLockHolder& holder);
 void Popup_LockRelease(const TLockHolder& holder);

@@ -169,8 +169,9 @@ TEST_F(ExitTest, ClickElsewhereWhileAskedLeavesTheKeysWithTheQuestion) {
 
 // While the question is up, a press on a screen under it does nothing,
 // whatever it lands on (a field, a label acting as a button, a kind button,
-// the backup's start): the keys stay with the question, and nothing of the
-// screen changes until it is answered.
+// the backup's start), and a field Tab reaches sends the keys back: they
+// stay with the question, and nothing of the screen changes until it is
+// answered.
 TEST(ExitQuestion, APressUnderItIsHeldWhereverItLands) {
     const struct {
         const char* Menu;
@@ -207,6 +208,9 @@ TEST(ExitQuestion, APressUnderItIsHeldWhereverItLands) {
         EXPECT_TRUE(session.ControlAs<TCheckBox>("CheckBox_Kokyaku")->Checked());
         EXPECT_FALSE(session.ControlAs<TCheckBox>("CheckBox_CompleteDelete")->Checked());
         EXPECT_EQ(caption("Label_DataSyori_Nokori"), left);
+        // Tab reaches a field only to be sent back to the question.
+        ASSERT_TRUE(session.Key(vk::Tab));
+        EXPECT_EQ(session.FocusedName(), "Edit_ExeitChoose");
         ASSERT_TRUE(session.Click("Label_Exit_No"));
         EXPECT_FALSE(shown("Panel_ExitChoose"));
     }

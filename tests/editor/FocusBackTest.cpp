@@ -75,6 +75,20 @@ TEST_F(FocusBackTest, UnderALockTheKindAndTheListTakeNoPress) {
     Click("Label_KokyakuListSW");  // its own button closes it
     ASSERT_FALSE(Shown("Panel_ChooseKokyaku"));
 
+    // Under the category chooser, opened from the product chooser.
+    Click(Syousai(1));
+    Key(vk::F8);
+    Click("Label_HinsyuChange");
+    ASSERT_TRUE(Shown("Panel_ChooseHinsyu"));
+    Click("RadioButton_Utiwake");
+    EXPECT_FALSE(Checked("RadioButton_Utiwake"));
+    Click("Label_KokyakuListSW");
+    EXPECT_FALSE(Shown("Panel_ChooseKokyaku"));
+    EXPECT_EQ(Focused(), "Edit_Panel_ChooseHinsyu_Command");
+    Click("Label_Panel_ChooseHinsyu_Close");
+    Key(vk::F9);  // the product chooser closes
+    Click("Edit_DenpKokyakuName_1");
+
     Click("Label_Job_10");
     ASSERT_EQ(Focused(), "Edit_ExeitChoose");
     Click("RadioButton_Irai");

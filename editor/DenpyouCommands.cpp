@@ -8,6 +8,7 @@
 #include "document/DenpyouNumber.h"
 #include "document/Document.h"
 #include "store/Number.h"
+#include "editor/CalcSettings.h"
 #include "editor/DenpyouTyped.h"
 #include "editor/Display.h"
 #include "editor/EditorScreen.h"
@@ -16,7 +17,7 @@
 #include "editor/LineCalc.h"
 #include "editor/Syousai.h"
 #include "editor/ValueCells.h"
-#include "masters/units/TanniChoose.h"
+#include "platform/Application.h"
 #include "store/Denpyou.h"
 #include "store/DenpyouReopen.h"
 #include "store/Jisya.h"
@@ -45,6 +46,12 @@ constexpr TKindButton Kind_Buttons[] = {
     {"RadioButton_Utiwake", DenpyouKind_Utiwake},
     {"RadioButton_Irai", DenpyouKind_Irai},
 };
+
+// Only a document with a customer is stored.
+bool HasCustomer() {
+    const char first = Denpyou_Field[DenpyouField_KokyakuName_1][0];
+    return first != ' ' && first != '\0';
+}
 
 // A store that did not happen: the user is told which file it could not be
 // written to, and the document stays in the editor as it is.
@@ -144,8 +151,7 @@ bool ShowRecord(int n) {
 
 bool Denpyou_Store() {
     if (!Command_IsEnabled(vk::F1)) return false;
-    const char first = Denpyou_Field[DenpyouField_KokyakuName_1][0];
-    if (first == ' ' || first == '\0') return false;  // only documents with a customer are stored
+    if (!HasCustomer()) return false;  // only documents with a customer are stored
 
     // A new document goes right after the last record, never further on,
     // which would leave a gap of zero bytes in the file.
@@ -172,37 +178,25 @@ bool Denpyou_Store() {
     return true;
 }
 
-namespace {
-
-// Whether the field that holds the focus holds what the user typed since it
-// took it, or a unit the open unit chooser would take: only then is there
-// anything to commit before the store. A field left as it showed stays as it
-// stands, its line not calculated again (a line's amount as shown is stored,
-// not one worked out anew from a cell that was only looked at).
-bool FocusedFieldTyped() {
-    if (TanniChoose_Shown()) return true;
-    const auto* edit = dynamic_cast<const TEdit*>(Ui_Form() ? Ui_Form()->ActiveControl() : nullptr);
-    return edit && edit->Modified();
-}
-
-}  // namespace
-
 void Denpyou_StoreShown() {
     if (!Command_IsEnabled(vk::F1)) return;
-    TControl* field = nullptr;
-    if (FocusedFieldTyped()) {
-        field = Edit_CommitFocused(Header_Table);
-        if (!field) field = Syousai_CommitFocused();
-        if (!field) field = ValueCells_CommitFocused();
-    }
-    Denpyou_Store();
+    // The field that holds the focus, committed first as its Return commits
+    // it where it shows what its field does not hold (typed text, a rate's
+    // proposed 100, a unit the chooser put there or would take); a field
+    // that shows what it holds is stored as it stands, its line not worked
+    // out again.
+    TControl* field = Edit_CommitFocused(Header_Table);
+    if (!field) field = Syousai_CommitFocused();
+    if (!field) field = ValueCells_CommitFocused();
+    if (HasCustomer()) Denpyou_Store();
+    else Application_ShowMessage("顧客名が入力されていないため、保存できません。");
     // A new document shown moved the focus on to customer name 1, whose
-    // focus-in readied it; a field that kept the focus gets no focus-in.
+    // focus-in readied it; a field that kept the focus gets no focus-in: it
+    // shows its bare value again, the caret after it, nothing selected.
     if (!field || !field->Focused()) return;
     Edit_Uncommitted();
     Edit_TrimFocused(Header_Table);
     Grid_TrimFocused();
-    if (auto* edit = dynamic_cast<TEdit*>(field)) edit->SelectAll();
 }
 
 bool Denpyou_Copy() {
@@ -260,6 +254,7 @@ void Denpyou_ShowNewDocument() {
     SetNumberLabel("Label_DenpyouDs", Denpyou_Count);
     Denpyou_ShowKind();
     Denpyou_ForgetTyped();
+    Denpyou_NoteCalcSettings();
 }
 
 void Denpyou_ShowOpened(int n) {

@@ -19,14 +19,15 @@ class TForm;
 bool Denpyou_Store();
 // F1 from the keys and the bar: stores what the screen shows. The field that
 // holds the focus (a typable header field, the cursor row's description or
-// value cell), when the user changed its text since it took the focus, is
-// committed first as its Return commits it, without moving on (a unit under
-// the open unit chooser as its Return takes it); a field left untouched is
-// stored as it stands, with no calculation. Then the document is stored
-// (Denpyou_Store). Where the focus stays in the field
-// (nothing stored, or F1 in customer name 1) its next focus-out commits
-// what it then shows, and it shows its bare value selected for typing, as
-// its focus-in showed it. Nothing while F1 is off.
+// value cell), when it shows what its field does not hold (typed text, a
+// rate's proposed 100, a unit under the open unit chooser as its Return takes
+// it), is committed first as its Return commits it, without moving on; a
+// field that shows what it holds is stored as it stands, its line not worked
+// out again. Then the document is stored (Denpyou_Store); without a customer
+// name the user is told 「顧客名が入力されていないため、保存できません。」.
+// Where the focus stays in the field (nothing stored, or F1 in customer name
+// 1) its next focus-out commits what it then shows, and it shows its bare
+// value with the caret after it, nothing selected. Nothing while F1 is off.
 void Denpyou_StoreShown();
 // F6 on a stored document (editor screen, F6 on) whose customer name 1 does
 // not start with a blank and whose total is not 0: the document as the

@@ -2,6 +2,7 @@
 // product chooser (this folder), the category chooser and the unit chooser.
 #include "editor/EditorScreen.h"
 
+#include "editor/CalcSettings.h"
 #include "editor/CommandBarMode.h"
 #include "editor/DenpyouCommands.h"
 #include "editor/DenpyouTyped.h"
@@ -31,7 +32,10 @@ bool Focus_InSyousai() {
 }
 
 void Denpyou_Show(bool wasHidden) {
-    if (wasHidden) Denpyou_FocusHeader();
+    if (wasHidden) {
+        Denpyou_FollowCalcSettings();
+        Denpyou_FocusHeader();
+    }
     Command_EnableAll(true);
     if (Denpyou_IsStored()) {
         Command_Enable(vk::F4, false);

@@ -97,9 +97,12 @@ void Denpyou_CommitCell(int column, int row, TEdit* edit) {
     const std::string text = Str_CommitText(edit->Text(), width, col.Form);
     edit->SetTextAsStored(text);
     char* field = Denpyou_LineField[Denpyou_LineFieldCount * (Denpyou_TopLine + row) + col.Field];
+    // A cell left as its line holds it changes nothing: the line keeps the
+    // amount it was worked out to, and no empty line takes a tax class.
+    if (std::memcmp(field, text.c_str(), static_cast<size_t>(width)) == 0) return;
     // A value put into the cell by a chooser (a unit) or a default (a rate's
     // 100) is the user's work as much as one typed.
-    if (std::memcmp(field, text.c_str(), static_cast<size_t>(width)) != 0) Denpyou_NoteTyped();
+    Denpyou_NoteTyped();
     std::memcpy(field, text.c_str(), static_cast<size_t>(width) + 1);
     if (column == GridColumn_Syousai) return;
     if (column == GridColumn_Tanni) {

@@ -77,7 +77,8 @@ void Label_GoukeiMouseUp() {
     if (!Goukei_CostShown) return;
     Goukei_CostShown = false;
     if (TLabel* label = Ui_Label("Label_Goukei")) label->SetCaption("合計");
-    DenpyouLine_Calc(Denpyou_CurRow);
-    Denpyou_CalcZeiLines(Denpyou_CurRow);
-    Denpyou_CalcSeikyuuGoukei();
+    // The document's total as it holds it: every change of a line has worked
+    // it out already, and a line worked out again here could change an
+    // amount the user never touched.
+    ShowTotal(Denpyou_Field[DenpyouField_Goukei]);
 }

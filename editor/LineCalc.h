@@ -16,6 +16,7 @@ void LineCalc_ShowPasses();
 // actual-price edit and amount label, line fields 8 and 9.
 void DenpyouLine_Calc(int row);
 
-// Mouse button pressed and released on Label_Goukei.
+// Mouse button pressed and released on Label_Goukei: the purchase-cost
+// total shown while it is held, the document's total again on release.
 void Label_GoukeiMouseDown();
 void Label_GoukeiMouseUp();

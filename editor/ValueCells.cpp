@@ -152,10 +152,18 @@ void CommandKey(Word key) {
 }
 
 // The unit commit of Return: the text into the unit field of the cursor's
-// line and, when new, into the unit list.
-void TanniCommit(int row0) {
+// line and, when new, into the unit list. The Return that takes a unit from
+// the open chooser (joined: true) takes it into the list also where the line
+// held it already (a unit read with a document); a cell only passed through
+// joins nothing.
+void TanniCommit(int row0, bool joined = false) {
     Flag_EnterCommitted = true;
-    Commit(GridColumn_Tanni, Denpyou_CurRow, Grid_Edit(GridColumn_Tanni, row0));
+    TEdit* edit = Grid_Edit(GridColumn_Tanni, row0);
+    Commit(GridColumn_Tanni, Denpyou_CurRow, edit);
+    if (!joined || !edit || !Denpyou_HasCursorRow() || Denpyou_IsSpecialLine(Denpyou_TopLine + Denpyou_CurRow))
+        return;
+    const std::string unit = Str_CommitText(edit->Text(), Width(GridColumn_Tanni), TCommitForm::Left);
+    if (unit[0] != ' ') Tanni_Add(unit.c_str());
 }
 
 void TanniKeyClosed(int row0, Word key) {
@@ -180,7 +188,7 @@ void TanniKeyOpen(int row0, Word key) {
             TanniChoose_TakeCursor();
             FocusCell(GridColumn_Suuryou, row0);
             break;
-        case vk::Return: TanniChoose_Return([row0] { TanniCommit(row0); }); break;
+        case vk::Return: TanniChoose_Return([row0] { TanniCommit(row0, true); }); break;
         case vk::F3: Denpyou_LineUp(); break;
         case vk::F4: Denpyou_LineDown(); break;
         case vk::F5:
@@ -286,7 +294,7 @@ TEdit* ValueCells_CommitFocused() {
         TEdit* edit = Grid_Edit(column, row0);
         if (!edit || !edit->Focused()) continue;
         if (column != GridColumn_Tanni) NumberCommit(column, edit);
-        else if (TanniChoose_Shown()) TanniChoose_Return([row0] { TanniCommit(row0); });
+        else if (TanniChoose_Shown()) TanniChoose_Return([row0] { TanniCommit(row0, true); });
         else TanniCommit(row0);
         return edit;
     }

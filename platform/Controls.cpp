@@ -120,7 +120,9 @@ void TEdit::SetText(const std::string& text) {
         i += len;
     }
     while (!text_.empty() && fill(text_.back())) text_.pop_back();
-    anchor_ = caret_ = selStart_ = 0;
+    // The caret after the text, as after typing it: what is typed next is
+    // added to it, never glued in front of it unseen.
+    anchor_ = caret_ = selStart_ = static_cast<int>(text_.size());
     selLength_ = 0;
     Changed();
 }

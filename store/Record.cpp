@@ -300,6 +300,16 @@ bool Record_Scan(TRecordFile& file, int first, int last,
     return whole;
 }
 
+bool Record_FieldHolds(TRecordFile& file, int n, int k, const std::string& text) {
+    if (n < 1 || k < 0 || k >= file.FieldCount || static_cast<int>(text.size()) != file.FieldWidth[k]) return false;
+    bool holds = false;
+    Record_ScanField(file, k, n, n, [&](const char* field, int) {
+        holds = std::memcmp(field, text.data(), text.size()) == 0;
+        return false;
+    });
+    return holds;
+}
+
 bool Record_ScanField(TRecordFile& file, int k, int first, int last,
                       const std::function<bool(const char* field, int n)>& visit) {
     if (k < 0 || k >= file.FieldCount) return false;

@@ -115,6 +115,9 @@ bool Record_Scan(TRecordFile& file, int first, int last,
 // (what a cut-short last record lacks of it reads as blanks).
 bool Record_ScanField(TRecordFile& file, int k, int first, int last,
                       const std::function<bool(const char* field, int n)>& visit);
+// Whether field k of record n holds text (the field's width bytes) byte for
+// byte; false when the file holds no record n or it cannot be read.
+bool Record_FieldHolds(TRecordFile& file, int n, int k, const std::string& text);
 // The piece of width bytes at offset within each of records first ... last
 // (1-based) of the open file fd, laid out as file, handed to visit(piece, n)
 // until it returns false. The pieces are read in batches that grow, so that

@@ -54,6 +54,18 @@ void ReadBack(const TEditCell& cell, char* field) {
     });
 }
 
+// Whether the input's field holds text already: by the table's Holds, else
+// by the row's field string. Only typed inputs are compared; a check box or
+// a radio button stores its state whenever the protocol says.
+bool Held(const TEditCell& cell, const std::string& text) {
+    const TEditRow& row = cell.Spec();
+    if (row.Input != TEditInput::Text && row.Input != TEditInput::DatePart) return false;
+    if (cell.Table->Holds) return cell.Table->Holds(cell, text);
+    if (row.Field == Edit_NoField) return false;
+    const char* field = FieldOf(cell);
+    return field && text == field;
+}
+
 // Return or Home: on to a row of the table, or where the screen takes it.
 void Go(const TEditCell& cell, int target, Word key) {
     if (target >= 0) Edit_Focus(cell.At(target));
@@ -103,8 +115,9 @@ bool Boxed(const TEditRow& row) { return row.Input == TEditInput::Check || row.I
 // whether the value was kept.
 bool ReturnCommit(const TEditCell& cell) {
     Flag_EnterCommitted = true;
-    const bool kept = cell.Spec().CommitOnEnter || Edit_Commit(cell);
-    if (cell.Table->Returned) cell.Table->Returned(cell, kept);
+    TFieldWrite write = TFieldWrite::None;
+    const bool kept = cell.Spec().CommitOnEnter || Edit_Commit(cell, &write);
+    if (cell.Table->Returned) cell.Table->Returned(cell, kept, write);
     return kept;
 }
 
@@ -214,7 +227,10 @@ void Edit_Click(const TEditCell& cell) {
     Edit_Commit(cell);
 }
 
-bool Edit_Commit(const TEditCell& cell) {
+bool Edit_Commit(const TEditCell& cell, TFieldWrite* write) {
+    TFieldWrite none = TFieldWrite::None;
+    if (!write) write = &none;
+    *write = TFieldWrite::None;
     const TEditRow& row = cell.Spec();
     const TEditTable& t = *cell.Table;
     if (row.Input == TEditInput::Keys) return true;
@@ -241,11 +257,17 @@ bool Edit_Commit(const TEditCell& cell) {
     }
     if (t.Check && !t.Check(cell, edit ? typed : text, text)) return false;
     if (edit) edit->SetTextAsStored(text);
+    if (Held(cell, text)) {
+        *write = TFieldWrite::Unchanged;
+        return kept;
+    }
     if (row.Field != Edit_NoField) {
         char* field = FieldOf(cell);
         const std::string before = field ? field : "";
         if (field) std::memcpy(field, text.c_str(), text.size() + 1);
+        *write = TFieldWrite::Written;
         if (!WriteThrough(cell, text.c_str())) {
+            *write = TFieldWrite::Failed;
             // Not written: the user is told, and the input and the field show
             // what the file holds.
             if (t.File) Message_NotSaved(t.File->FileName);

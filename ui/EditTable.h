@@ -18,7 +18,9 @@
 //   box's '1' or blank, a radio button's value), checked by the screen
 //   (Check: it may give its own text, or refuse the commit, which then stores
 //   nothing), shown so in the edit, copied into the field string and written
-//   through to its record file (File). A write that fails tells the user
+//   through to its record file (File). An edit whose text is what its field
+//   holds already (Holds) stores nothing and runs no hook: leaving a field
+//   as it showed, by any key or press, writes and works out nothing. A write that fails tells the user
 //   「<file>を保存できませんでした。」, and the edit and the field string show
 //   what the file holds again: nothing on screen claims a change the file
 //   lacks. A radio button of a group that stores as it is chosen commits on
@@ -100,6 +102,14 @@ struct TEditRow {
     bool CommitOnEnter = false;    // committed as it takes the focus, and then neither on Return nor when left
 };
 
+// What a commit did to its input's field.
+enum class TFieldWrite {
+    None,       // the input has no field, or the screen refused the value
+    Unchanged,  // the field held the text already: nothing was written
+    Written,    // the field took the text, and its file with it
+    Failed,     // the file did not take it: the user was told, the field is as the file holds it
+};
+
 struct TEditTable;
 struct TEditCell;
 // The code of an input of a family stepped by the table's CodeStep.
@@ -141,6 +151,12 @@ struct TEditTable {
     // holds (without: the field read from record 1; one that cannot be read
     // keeps the text it had before the commit).
     void (*Reload)(const TEditCell& cell) = nullptr;
+    // Whether what the input's field holds, laid as its commit lays it, is
+    // text (without: the row's field string, where the row has a field). A
+    // typed input whose text is what its field holds commits nothing: no
+    // write, no hook, nothing worked out again; a field only passed through
+    // changes no stored byte.
+    bool (*Holds)(const TEditCell& cell, const std::string& text) = nullptr;
     // A family over a list with an empty row, where a new entry is typed:
     // the family row the first empty row stands in on the page now (past
     // the family's last row: none on the page, every row takes the focus;
@@ -160,11 +176,11 @@ struct TEditTable {
     // laid into the field's width, which it may change: false refuses it, and
     // nothing is stored (the edit keeps what it shows).
     bool (*Check)(const TEditCell& cell, const std::string& typed, std::string& text) = nullptr;
-    void (*Committed)(const TEditCell& cell, const char* text) = nullptr;  // after a commit
+    void (*Committed)(const TEditCell& cell, const char* text) = nullptr;  // after a commit that stored
     void (*Left)(const TEditCell& cell) = nullptr;      // after the commit of a focus-out
-    // After the commit of a Return (kept: its value was kept), before the
-    // focus moves on.
-    void (*Returned)(const TEditCell& cell, bool kept) = nullptr;
+    // After the commit of a Return, before the focus moves on: whether its
+    // value was kept, and what became of its field.
+    void (*Returned)(const TEditCell& cell, bool kept, TFieldWrite write) = nullptr;
 };
 
 constexpr const TEditRow& TEditCell::Spec() const { return Table->Rows[static_cast<size_t>(Index)]; }
@@ -195,8 +211,9 @@ void Edit_Click(const TEditCell& cell);
 
 // The commit of an input (see above). Returns whether its value was kept
 // (false: a date part out of its range, committed as blanks, or a value the
-// table's Check refused, not committed).
-bool Edit_Commit(const TEditCell& cell);
+// table's Check refused, not committed); write, when given, what became of
+// its field.
+bool Edit_Commit(const TEditCell& cell, TFieldWrite* write = nullptr);
 // The focus to the input.
 void Edit_Focus(const TEditCell& cell);
 // Shows a field's text in the input without committing it (a check box is

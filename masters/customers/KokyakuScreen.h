@@ -58,6 +58,7 @@ bool Kokyaku_CellKey(const TEditCell& cell, Word key);
 void Kokyaku_CellMove(const TEditCell& cell, Word key);
 bool Kokyaku_CellWrite(const TEditCell& cell, const char* text);
 void Kokyaku_CellReload(const TEditCell& cell);
+bool Kokyaku_CellHolds(const TEditCell& cell, const std::string& text);
 
 namespace kokyaku_cells {
 // A cell in its frame (the names share one, the address lines another),
@@ -89,6 +90,7 @@ inline constexpr TEditTable Kokyaku_Table{
     .File = &Kokyaku_File,
     .Write = Kokyaku_CellWrite,
     .Reload = Kokyaku_CellReload,
+    .Holds = Kokyaku_CellHolds,
     .EmptyRow = Kokyaku_EmptyRow,
     .Enter = Kokyaku_CellEnter,
     .Key = Kokyaku_CellKey,

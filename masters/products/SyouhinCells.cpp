@@ -52,7 +52,14 @@ bool UnitChooserKey(const TEditCell& cell, Word key) {
             TanniChoose_TakeCursor();
             Edit_Focus(cell.At(SyouhinColumn_Siire));  // whose focus-out stores the unit taken
             return true;
-        case vk::Return: TanniChoose_Return([&cell] { Edit_Commit(cell); }); return true;
+        case vk::Return:
+            // The unit taken joins the list also where the row held it already.
+            TanniChoose_Return([&cell] {
+                Edit_Commit(cell);
+                const std::string unit = Padded(cell.Edit(), UnitWidth);
+                if (unit[0] != ' ') Tanni_Add(unit.c_str());
+            });
+            return true;
         case vk::Up: Tanni_ChooseUp(); return true;
         case vk::Down: Tanni_ChooseDown(); return true;
         case vk::PageUp: TanniChoose_PrevPage(); return true;
@@ -117,6 +124,12 @@ void Syouhin_CellEntered(const TEditCell& cell) {
 // Into the cell's own row: a command may have moved the cursor already.
 bool Syouhin_CellWrite(const TEditCell& cell, const char* text) {
     return Syouhin_WriteFieldAt(cell.Spec().Field, text, Syouhin_Top + cell.Row);
+}
+
+// What the cell's field holds: the field of its row's record in the file
+// (the empty row holds none, so what is typed there always goes in).
+bool Syouhin_CellHolds(const TEditCell& cell, const std::string& text) {
+    return Record_FieldHolds(Syouhin_File, Syouhin_Top + cell.Row + 1, cell.Spec().Field, text);
 }
 
 // The product of the cell's row as the file holds it; blanks for the first

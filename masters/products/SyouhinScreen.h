@@ -59,6 +59,7 @@ bool Syouhin_CellKey(const TEditCell& cell, Word key);
 void Syouhin_CellMove(const TEditCell& cell, Word key);
 bool Syouhin_CellWrite(const TEditCell& cell, const char* text);
 void Syouhin_CellReload(const TEditCell& cell);
+bool Syouhin_CellHolds(const TEditCell& cell, const std::string& text);
 bool Syouhin_CellCheck(const TEditCell& cell, const std::string& typed, std::string& text);
 void Syouhin_CellCommitted(const TEditCell& cell, const char* text);
 void Syouhin_CellLeft(const TEditCell& cell);
@@ -94,6 +95,7 @@ inline constexpr TEditTable Syouhin_Table{
     .File = &Syouhin_File,
     .Write = Syouhin_CellWrite,
     .Reload = Syouhin_CellReload,
+    .Holds = Syouhin_CellHolds,
     .EmptyRow = Syouhin_EmptyRow,
     .Enter = Syouhin_CellEnter,
     .Entered = Syouhin_CellEntered,

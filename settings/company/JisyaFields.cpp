@@ -93,12 +93,25 @@ void Jisya_FieldCommitted(const TEditCell& cell, const char*) {
     if (cell.Spec().CommitOnEnter) Edit_Focus(Jisya_Input(CheckedOf(JisyaInput_SisyaGonyuu)));
 }
 
-// Return in the last number, stored: it becomes the last number, a new
-// document in the editor takes the one after it, and the whole record goes
-// to the file (with what only memory held: the buttons' order, the caption
-// defaults).
-void Jisya_FieldReturned(const TEditCell& cell, bool kept) {
-    if (FieldOf(cell) != JisyaField_Denban || !kept || !Written) return;
+// What a field holds: the record's field string; the last document number
+// holds also the last number given (which the exit writes into it), so that
+// the screen showing that number writes nothing when it is only passed
+// through.
+bool Jisya_FieldHolds(const TEditCell& cell, const std::string& text) {
+    const JisyaField k = FieldOf(cell);
+    if (text == Jisya_Field[k]) return true;
+    return k == JisyaField_Denban && Denpyou_LastNoKnown &&
+           text == Num_FormatInt(Denpyou_LastNo, Jisya_FieldWidth[JisyaField_Denban]);
+}
+
+// Return in the last number: the number it shows becomes the last number, a
+// new document in the editor takes the one after it, and the whole record
+// goes to the file (with what only memory held: the buttons' order, the
+// caption defaults). The last number given, shown as it is, sets nothing
+// going and writes nothing.
+void Jisya_FieldReturned(const TEditCell& cell, bool kept, TFieldWrite write) {
+    if (FieldOf(cell) != JisyaField_Denban || !kept) return;
+    if (write != TFieldWrite::Written && (write != TFieldWrite::Unchanged || Denpyou_LastNoKnown)) return;
     Denpyou_TakeLastNo(true);
     Denpyou_LastNoChanged();
     // A record that could not be read at start-up is not the file's: it is
@@ -106,6 +119,13 @@ void Jisya_FieldReturned(const TEditCell& cell, bool kept) {
     if (!Jisya_Loaded) return;
     Jisya_JoinRecord();
     if (!Jisya_WriteRecord(1)) Message_NotSaved(Jisya_File.FileName);
+}
+
+void Jisya_ShowLastNo() {
+    const char* field = Jisya_Field[JisyaField_Denban];
+    const bool stale = Denpyou_LastNoKnown && Num_ReadLong(field) != Denpyou_LastNo;
+    Edit_Show(Jisya_Input(JisyaInput_Denban),
+              stale ? Num_FormatInt(Denpyou_LastNo, Jisya_FieldWidth[JisyaField_Denban]).c_str() : field);
 }
 
 void Jisya_ShowRadios() {

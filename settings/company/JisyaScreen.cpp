@@ -42,13 +42,19 @@ void FillSpecialLines() {
 // No function key but the bar's. Chosen from the menu, the unit list shows
 // the list as it stands now (units typed into the grids since it was last
 // shown), so that no row holds a unit that its focus-out would store over a
-// newer one.
+// newer one; and the last document number shows the number given last.
+void Jisya_Selected() {
+    Tanni_ShowList();
+    Jisya_ShowLastNo();
+}
+
 const TScreen Jisya_Screen{
     .Job = Job_Jisya,
     .Panel = Jisya_Panel,
     .Menu = {.No = 6, .Caption = "自社設定"},
     .First = "Edit_JisyaName_1",
-    .Selected = Tanni_ShowList,
+    .Selected = Jisya_Selected,
+    .DocumentsCounted = Jisya_ShowLastNo,
 };
 
 }  // namespace

@@ -20,7 +20,8 @@ bool Jisya_FieldWrite(const TEditCell& cell, const char* text);
 bool Jisya_FieldCheck(const TEditCell& cell, const std::string& typed, std::string& text);
 void Jisya_FieldMove(const TEditCell& cell, Word key);
 void Jisya_FieldCommitted(const TEditCell& cell, const char* text);
-void Jisya_FieldReturned(const TEditCell& cell, bool kept);
+bool Jisya_FieldHolds(const TEditCell& cell, const std::string& text);
+void Jisya_FieldReturned(const TEditCell& cell, bool kept, TFieldWrite write);
 
 // The 31 inputs in the screen's order, which Return follows down to the
 // third account holder and back to the PR line, and Home back up (not
@@ -149,6 +150,7 @@ inline constexpr TEditTable Jisya_Table{
     .FunctionKeys = false,
     .File = &Jisya_File,
     .Write = Jisya_FieldWrite,
+    .Holds = Jisya_FieldHolds,
     .Enter = Jisya_FieldEnter,
     .Move = Jisya_FieldMove,
     .Check = Jisya_FieldCheck,
@@ -171,6 +173,11 @@ void Jisya_CreateControls(TForm& form);
 // spread to the other screens: the editor's, the wording screen's, and the
 // preview's (Screen_JisyaShown).
 void Jisya_Show();
+// The last number field shows the last document number given (the field as
+// the record holds it where it reads as that number), whenever the screen is
+// shown and whenever a document takes a number (a store, a copy), so that a
+// Return down the screen never sets an older number going again.
+void Jisya_ShowLastNo();
 // The rounding's and the footer's checked button as field 11 and 42 read:
 // 0 the first, 1 the second, any other value the third.
 void Jisya_ShowRadios();

@@ -273,7 +273,7 @@ constexpr TExpected Quiet{{"", "", "", "", "", "", "", "", "utiwake", ""}};
 
 const TExpected Expected[] = {
     {{  // editor, new document
-        "",  // F1
+        "messages",  // F1: refused without a customer name, and the user told why
         "",  // F2
         "Preview,focus",  // F3: the preview, also of a new document
         "",  // F4
@@ -311,7 +311,7 @@ const TExpected Expected[] = {
     {{  // editor, quantity cell
         "Denpyou.620,bar,doc,focus,grid,rec|F1F3F7",  // F1
         "Denpyou.620,bar,doc|F1F2F3F4F5F6F9",  // F2
-        "Preview,doc,focus",  // F3: the cell commits as it is left
+        "Preview,focus",  // F3: the cell, left as its line holds it, commits nothing
         "doc",  // F4
         "doc",  // F5
         "Denpyou.620,count,doc,lastno,rec",  // F6
@@ -537,7 +537,7 @@ struct TWheelCase {
 TEST(DispatchWheel, TheThirdNotchActsInItsOwnDirection) {
     const TWheelCase cases[] = {
         {"editor, description cell", nullptr, 0, "focus,grid", "grid", "10/3"},
-        {"editor, quantity cell", nullptr, 0, "doc,focus,grid", "grid", "10/3"},  // (the cell left commits)
+        {"editor, quantity cell", nullptr, 0, "focus,grid", "grid", "10/3"},  // (the cell left as it was)
         {"editor, list price cell", [](Dispatch& d) { InGrid(d, "Edit_DenpTanka_05"); }, 0, ""},
         {"editor, stored document", nullptr, 0, ""},
         {"editor, customer chooser", nullptr, 0, ""},

@@ -360,17 +360,28 @@ TEST_F(CalcTest, SumsBeyondTheFieldAreHeldAtItsLimits) {
     EXPECT_EQ(Denpyou_Field[DenpyouField_Keisyou][0], ' ');  // nothing written past the total
 }
 
+// The release shows the document's total as it stands and works out no line
+// again: a line of 333 at 77 %, quantity 3, rounding up, keeps the 770 it was
+// worked out to, where a second calculation from its whole actual price (256)
+// would give 768; with the cursor on the line or in a header field.
 TEST_F(CalcTest, TotalLabelPressAndReleaseWithoutAWindow) {
-    Item(0, "1000");
-    Put(0, LineField_Siire, "400");
-    Put(0, LineField_Suuryou, "2");
-    Label_GoukeiMouseDown();
-    EXPECT_TRUE(Goukei_CostShown);
-    Denpyou_CurRow = -1;  // a header field has the focus: no line calculation
-    Label_GoukeiMouseUp();
-    EXPECT_FALSE(Goukei_CostShown);
-    EXPECT_EQ(Text(0, LineField_Kingaku), Amt("1000"));
-    EXPECT_EQ(Total(), Amt("1000"));
+    Jisya(JisyaField_Hasuu, "1");
+    Put(0, LineField_Tanka, "333");
+    Put(0, LineField_TankaRitu, "77");
+    Put(0, LineField_Suuryou, "3");
+    Put(0, LineField_Siire, "200");
+    Put(0, LineField_JitubaiTanka, "256");
+    Item(0, "770");
+    Denpyou_CalcSeikyuuGoukei();
+    for (const int row : {0, -1}) {
+        Denpyou_CurRow = row;
+        Label_GoukeiMouseDown();
+        EXPECT_TRUE(Goukei_CostShown);
+        Label_GoukeiMouseUp();
+        EXPECT_FALSE(Goukei_CostShown);
+        EXPECT_EQ(Text(0, LineField_Kingaku), Amt("770")) << row;
+        EXPECT_EQ(Total(), Amt("770")) << row;
+    }
 }
 
 }  // namespace

@@ -147,9 +147,10 @@ TEST_F(StoreShownTest, F1UnderTheUnitChooserStoresTheUnitItsReturnWould) {
         }
 }
 
-// Without a customer name nothing is stored and the focus stays: the field
-// holds what it showed, shows it bare and selected, and typing over it is
-// stored by the next focus-out, and then by F1 with a customer.
+// Without a customer name nothing is stored, the user is told why, and the
+// focus stays: the field holds what it showed and shows it bare, nothing
+// selected, the caret after it; what is typed next is added to it, stored by
+// the next focus-out, and then by F1 with a customer.
 TEST_F(StoreShownTest, ARefusedStoreLeavesTheFieldToCommitAgain) {
     Tanni_TestUnits(3);
     const struct {
@@ -163,6 +164,7 @@ TEST_F(StoreShownTest, ARefusedStoreLeavesTheFieldToCommitAgain) {
         {"a unit under the chooser", "Edit_DenpTanni_02", DenpyouField_Line(1, LineField_Tanni)},
     };
     int n = 0;
+    size_t told = 0;
     for (const bool bar : {false, true})
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.Name) + (bar ? ", the bar's F1" : ", the F1 key"));
@@ -175,25 +177,28 @@ TEST_F(StoreShownTest, ARefusedStoreLeavesTheFieldToCommitAgain) {
             EXPECT_FALSE(ChooserShown());
             EXPECT_EQ(Trimmed(Field(k)), "12");
             EXPECT_EQ(Text(c.Cell), "12");
-            EXPECT_EQ(Edit(c.Cell)->SelLength(), 2);
+            EXPECT_EQ(Edit(c.Cell)->SelLength(), 0);
+            EXPECT_EQ(Edit(c.Cell)->CaretPos(), 2);
+            ASSERT_EQ(Session.Messages().size(), ++told);
+            EXPECT_EQ(Session.Messages().back(), "顧客名が入力されていないため、保存できません。");
             Type("34");
             Click("Edit_DenpPlace");
-            EXPECT_EQ(Trimmed(Field(k)), "34");
+            EXPECT_EQ(Trimmed(Field(k)), "1234");
             Click("Edit_DenpKokyakuName_1");
             Type("顧客");
             F1(bar);
             ASSERT_EQ(Denpyou_Count, ++n);
-            EXPECT_EQ(Trimmed(Stored(n, k)), "34");
+            EXPECT_EQ(Trimmed(Stored(n, k)), "1234");
         }
 }
 
 }  // namespace
 
-// F1 in a field left as it showed commits nothing: a priced line whose
-// amount was worked out as it was typed (770: quantity 3, list price 333 at
-// 77 %, rounding up) is stored with the amount it shows, not one worked out
-// again from a purchase-price cell that was only looked at (768). A cell
-// typed into and emptied again is the user's: it is committed.
+// F1 in a field that shows what its line holds commits nothing: a priced line
+// whose amount was worked out as it was typed (770: quantity 3, list price
+// 333 at 77 %, rounding up) is stored with the amount it shows, not one
+// worked out again from a purchase-price cell that was only looked at
+// (768); also where the cell was typed into and emptied again.
 TEST_F(StoreShownTest, F1LeavesAnUntouchedFieldAndItsLineAsTheyStand) {
     std::strcpy(Jisya_Field[JisyaField_Hasuu], "1");  // rounding up
     const int amount = DenpyouField_Line(0, LineField_Kingaku);
@@ -210,8 +215,8 @@ TEST_F(StoreShownTest, F1LeavesAnUntouchedFieldAndItsLineAsTheyStand) {
             Key(vk::Back);
         }
         Key(vk::F1);
-        EXPECT_EQ(Stored(Denpyou_Count, amount), touched ? "       768" : "       770");
-        EXPECT_EQ(Stored(Denpyou_Count, DenpyouField_Goukei), touched ? "       768" : "       770");
+        EXPECT_EQ(Stored(Denpyou_Count, amount), "       770");
+        EXPECT_EQ(Stored(Denpyou_Count, DenpyouField_Goukei), "       770");
     }
 }
 

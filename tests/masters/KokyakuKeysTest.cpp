@@ -182,9 +182,9 @@ TEST_F(KokyakuKeys, KeysIntoARowBelowTheEmptyRowStayInIt) {
 
 namespace {
 
-// Stepping through a customer's cells with Return commits each one as it
-// stands: nothing reaches the disk (no journal, no write, no flush), while
-// the change flag that the exit's sort reads is set as before.
+// Stepping through a customer's cells with Return changes none of them:
+// nothing reaches the disk (no journal, no write, no flush), and the change
+// flag that the exit's sort reads stays clear.
 TEST_F(KokyakuKeys, SteppingThroughCellsWritesNothing) {
     StartWith(3);
     Focus(Name_1, 1);
@@ -194,7 +194,7 @@ TEST_F(KokyakuKeys, SteppingThroughCellsWritesNothing) {
     EXPECT_EQ(Focused(), Cell(Name_1, 2));
     for (TFileOp op : {TFileOp::Create, TFileOp::Write, TFileOp::Sync})
         EXPECT_EQ(FileFault_Count(op), 0) << static_cast<int>(op);
-    EXPECT_TRUE(Kokyaku_Changed);
+    EXPECT_FALSE(Kokyaku_Changed);
     EXPECT_TRUE(Kokyaku_SameBytes(File(), Kokyaku_TestFile(1, 3)));
 }
 

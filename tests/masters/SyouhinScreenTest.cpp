@@ -150,7 +150,7 @@ TEST_F(SyouhinTest, ScrollsAtThePagesEdges) {
     // Return in the last row's unit: the next product comes into the row.
     ShowFrom(10);
     Click(Cell("Edit_Syouhin_Tannni_", 24));
-    Key(vk::F9);  // the unit chooser closed, the unit kept
+    ASSERT_FALSE(TanniChoose_Shown());  // no unit listed: the cells passed through joined none
     Key(vk::Return);
     EXPECT_EQ(Syouhin_Top, 11);
     EXPECT_EQ(Focused(), Cell("Edit_Syouhin_Name_", 24));

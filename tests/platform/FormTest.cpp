@@ -501,14 +501,14 @@ TEST_F(EditBytes, TextInOnePieceKeepsNoControlCharacter) {
 
 // Text the program sets shows as the field holds it while the edit rests,
 // and bare while it has the focus: no blanks or line feeds around it, cut to
-// MaxLength on a whole character, the caret before it. A commit's own text
+// MaxLength on a whole character, the caret after it. A commit's own text
 // stands as stored, focused or not.
 TEST_F(EditBytes, TextSetIntoTheFocusedEditShowsBare) {
     const std::string padded = "  \x8C\xA9 x   \n";  // "  見 x   " and a line feed
     edit->MaxLength = 4;
     edit->SetText(padded);
     EXPECT_EQ(edit->Text(), "\x8C\xA9 x");
-    EXPECT_EQ(edit->CaretPos(), 0);
+    EXPECT_EQ(edit->CaretPos(), 4);
     edit->SetText("\x8C\xA9\x90\xCF\x8C\xA9");  // 見積見: 6 bytes
     EXPECT_EQ(edit->Text(), "\x8C\xA9\x90\xCF");
     edit->SetTextAsStored(padded);
@@ -530,10 +530,10 @@ TEST_F(EditBytes, ATruncatedLeadByteIsNotInserted) {
     EXPECT_EQ(edit->Text(), "a");
 }
 
-// Text the program sets in the focused edit puts the caret before it with
-// nothing selected, wherever the caret or selection stood: what the keys and
-// typing then do starts from there.
-TEST_F(EditBytes, TextSetByTheProgramHasTheCaretAtItsStart) {
+// Text the program sets in the focused edit puts the caret after it with
+// nothing selected, wherever the caret or selection stood: what is typed next
+// is added to it, never glued in front of it unseen; the keys start from there.
+TEST_F(EditBytes, TextSetByTheProgramHasTheCaretAfterIt) {
     const struct {
         const char* What;
         Word Key;  // 0: none
@@ -541,19 +541,19 @@ TEST_F(EditBytes, TextSetByTheProgramHasTheCaretAtItsStart) {
         const char* Text;
         int Caret;
     } cases[] = {
-        {"typed", 0, "x", "x\x8C\xA9\x90\xCF", 1},
+        {"typed", 0, "x", "\x8C\xA9\x90\xCF" "x", 5},
         {"Home", vk::Home, "x", "x\x8C\xA9\x90\xCF", 1},
         {"End", vk::End, "x", "\x8C\xA9\x90\xCF" "x", 5},
-        {"Backspace", vk::Back, "", "\x8C\xA9\x90\xCF", 0},
-        {"Delete", vk::Delete, "", "\x90\xCF", 0},
-        {"Right", vk::Right, "x", "\x8C\xA9x\x90\xCF", 3},
+        {"Backspace", vk::Back, "", "\x8C\xA9", 2},
+        {"Delete", vk::Delete, "", "\x8C\xA9\x90\xCF", 4},
+        {"Left", vk::Left, "x", "\x8C\xA9x\x90\xCF", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         edit->SetText("abc");
         edit->SetSel(1, 2);
         edit->SetText("\x8C\xA9\x90\xCF");  // 見積
-        EXPECT_EQ(edit->CaretPos(), 0);
+        EXPECT_EQ(edit->CaretPos(), 4);
         EXPECT_EQ(edit->SelLength(), 0);
         if (c.Key) form.KeyDown(c.Key);
         form.InputText(c.Typed);

@@ -748,9 +748,12 @@ struct TAllowed {
         if (Line >= 0 && c.Field >= DenpyouField_Line(Line, LineField_Kind) &&
             c.Field <= DenpyouField_Line(Line, LineField_Zei))
             return true;
-        if (Calc && (c.Field == DenpyouField_Goukei ||
-                     (c.Field >= DenpyouField_FirstLine && c.Field < DenpyouField_Trailer &&
-                      (c.Field - DenpyouField_FirstLine) % Denpyou_LineFieldCount == LineField_Kingaku)))
+        const int lineField = (c.Field - DenpyouField_FirstLine) % Denpyou_LineFieldCount;
+        const bool inLines = c.Field >= DenpyouField_FirstLine && c.Field < DenpyouField_Trailer;
+        if (Calc && (c.Field == DenpyouField_Goukei || (inLines && lineField == LineField_Kingaku))) return true;
+        // The tax pass gives a line without a tax class the outside tax.
+        if (Calc && inLines && lineField == LineField_Zei && Trimmed(c.Old).empty() &&
+            Trimmed(c.Now) == Cp932_FromUtf8("外税"))
             return true;
         const auto shown = RowShows.find(c.Field);
         return c.Appended && shown != RowShows.end() && Trimmed(shown->second) == Trimmed(c.Now);

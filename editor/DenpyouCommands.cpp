@@ -188,8 +188,11 @@ void Denpyou_StoreShown() {
     TControl* field = Edit_CommitFocused(Header_Table);
     if (!field) field = Syousai_CommitFocused();
     if (!field) field = ValueCells_CommitFocused();
-    if (HasCustomer()) Denpyou_Store();
-    else Application_ShowMessage("顧客名が入力されていないため、保存できません。");
+    if (!HasCustomer()) {
+        Application_ShowMessage("顧客名が入力されていないため、保存できません。");
+    } else {
+        Denpyou_Store();
+    }
     // A new document shown moved the focus on to customer name 1, whose
     // focus-in readied it; a field that kept the focus gets no focus-in: it
     // shows its bare value again, the caret after it, nothing selected.

@@ -98,8 +98,13 @@ void Denpyou_CommitCell(int column, int row, TEdit* edit) {
     edit->SetTextAsStored(text);
     char* field = Denpyou_LineField[Denpyou_LineFieldCount * (Denpyou_TopLine + row) + col.Field];
     // A cell left as its line holds it changes nothing: the line keeps the
-    // amount it was worked out to, and no empty line takes a tax class.
-    if (std::memcmp(field, text.c_str(), static_cast<size_t>(width)) == 0) return;
+    // amount it was worked out to, and no empty line takes a tax class. A
+    // number counts by its value, since the grid shows a stored price in its
+    // own form (the actual price "850.0" of a field that holds "850").
+    const bool number = col.Form == TCommitForm::RightReal || col.Form == TCommitForm::RightInt;
+    if (std::memcmp(field, text.c_str(), static_cast<size_t>(width)) == 0 ||
+        (number && Num_ReadReal(field) == Num_ReadReal(text.c_str())))
+        return;
     // A value put into the cell by a chooser (a unit) or a default (a rate's
     // 100) is the user's work as much as one typed.
     Denpyou_NoteTyped();

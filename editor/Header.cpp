@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/CommandBarMode.h"
+#include "editor/Display.h"
 #include "editor/EditorScreen.h"
 #include "editor/Grid.h"
 #include "editor/SyouhinChoose.h"
@@ -31,26 +32,37 @@ void StoreField(int field, const std::string& text) {
 
 TEdit* Header_Edit(int field) { return IsHeaderField(field) ? CellOf(field).Edit() : nullptr; }
 
+namespace {
+
+// What the era-year step makes of a year cell's text beside its month's: the
+// era year the cell shows (Heisei 31 and Reiwa 1 are both 2019: the month
+// decides which; a year above 31 counts on from Heisei into Reiwa) and the
+// Western year the date stores (a validity date without a year: blanks).
+struct TEraStep {
+    std::string Shown;
+    std::string Year;
+};
+TEraStep EraStep(THeaderDate date, const std::string& yearText, const std::string& monthText) {
+    const int y = Num_ReadDatePart(yearText.c_str());
+    const int m = Num_ReadDatePart(monthText.c_str());
+    TEraStep step{yearText, {}};
+    if ((y == 31 && m >= 5) || y >= 32) step.Shown = Num_FormatInt(y - 30, 2);
+    else if (y == 1 && m <= 4) step.Shown = Num_FormatInt(y + 30, 2);
+    if (date == Date_Youkou && y == 0) step.Year = std::string(4, ' ');
+    else step.Year = Num_FormatInt(y >= 27 ? 1988 + y : y == 0 ? 2019 : 2018 + y, 4);
+    return step;
+}
+
+}  // namespace
+
 void Denpyou_CommitEraYear(THeaderDate date) {
     const int yearField = Date_YearField[date];
     TEdit* yearEdit = Header_Edit(yearField);
     TEdit* monthEdit = Header_Edit(yearField + 1);
     if (!yearEdit || !monthEdit) return;
-    const int y = Num_ReadDatePart(yearEdit->Text().c_str());
-    const int m = Num_ReadDatePart(monthEdit->Text().c_str());
-
-    // Heisei 31 and Reiwa 1 are both 2019: the month decides which is shown;
-    // a year above 31 counts on from Heisei into Reiwa.
-    if ((y == 31 && m >= 5) || y >= 32) yearEdit->SetTextAsStored(Num_FormatInt(y - 30, 2));
-    else if (y == 1 && m <= 4) yearEdit->SetTextAsStored(Num_FormatInt(y + 30, 2));
-
-    if (date == Date_Youkou && y == 0) {
-        // A validity date without a year has no year.
-        StoreField(yearField, std::string(4, ' '));
-        return;
-    }
-    const int western = y >= 27 ? 1988 + y : y == 0 ? 2019 : 2018 + y;
-    StoreField(yearField, Num_FormatInt(western, 4));
+    const TEraStep step = EraStep(date, yearEdit->Text(), monthEdit->Text());
+    if (step.Shown != yearEdit->Text()) yearEdit->SetTextAsStored(step.Shown);
+    StoreField(yearField, step.Year);
 }
 
 void Denpyou_CommitHeaderField(int field) {
@@ -58,6 +70,24 @@ void Denpyou_CommitHeaderField(int field) {
 }
 
 char* Header_Field(const TEditCell& cell) { return Denpyou_Field[cell.Spec().Field]; }
+
+// A year cell holds its date's year while it shows the era year the header
+// showed for it (the era of the Western year by the stored month: a year of
+// an earlier era, which the step would read as a later one, is left as it
+// is) and the month's cell gives the step no other era to show; the other
+// cells hold their fields.
+bool Header_Holds(const TEditCell& cell, const std::string& text) {
+    const int field = FieldOf(cell);
+    if (field != DenpyouField_MakeYear && field != DenpyouField_YoukouYear) return text == Denpyou_Field[field];
+    const int year = Num_ReadInt(Denpyou_Field[field]);
+    if (year == 0) return field == DenpyouField_YoukouYear && text == std::string(2, ' ');
+    char era[3];
+    Denpyou_EraText(year, Num_ReadInt(Denpyou_Field[field + 1]), era);
+    const TEdit* month = Header_Edit(field + 1);
+    const THeaderDate date = field == DenpyouField_MakeYear ? Date_Make : Date_Youkou;
+    return text == Num_DatePartText(era, 2, 1, 0) &&
+           EraStep(date, text, month ? month->Text() : std::string()).Shown == text;
+}
 
 bool Header_Enter(const TEditCell&) {
     if (Denpyou_CommandMode != TCommandMode::Header) Denpyou_CommandMode = TCommandMode::Header;

@@ -21,6 +21,7 @@ bool Header_Key(const TEditCell& cell, Word key);
 void Header_Move(const TEditCell& cell, Word key);
 void Header_Committed(const TEditCell& cell, const char* text);
 char* Header_Field(const TEditCell& cell);
+bool Header_Holds(const TEditCell& cell, const std::string& text);
 
 namespace header_rows {
 constexpr int W(int field) { return Denpyou_FieldWidth[static_cast<size_t>(field)]; }
@@ -65,6 +66,7 @@ inline constexpr auto Header_Rows = [] {
 inline constexpr TEditTable Header_Table{
     .Rows = Header_Rows,
     .Field = Header_Field,
+    .Holds = Header_Holds,
     .Enter = Header_Enter,
     .Key = Header_Key,
     .Move = Header_Move,

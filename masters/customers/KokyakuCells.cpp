@@ -110,10 +110,12 @@ bool Kokyaku_CellWrite(const TEditCell& cell, const char* text) {
     return Kokyaku_WriteFieldAtLine(cell.Spec().Field, text, cell.Row);
 }
 
-// What the cell's field holds: the field of its row's record in the file
-// (the empty row holds none, so what is typed there always goes in).
+// What the cell's field holds: the field of its row's record in the file;
+// the empty row, no record yet, holds blanks (what is typed there goes in).
 bool Kokyaku_CellHolds(const TEditCell& cell, const std::string& text) {
-    return Record_FieldHolds(Kokyaku_File, Kokyaku_Top + cell.Row + 1, cell.Spec().Field, text);
+    const int n = Kokyaku_Top + cell.Row + 1;
+    if (n > Kokyaku_Count) return text.find_first_not_of(' ') == std::string::npos;
+    return Record_FieldHolds(Kokyaku_File, n, cell.Spec().Field, text);
 }
 
 // The customer of the cell's row as the file holds it; blanks for the empty

@@ -126,10 +126,12 @@ bool Syouhin_CellWrite(const TEditCell& cell, const char* text) {
     return Syouhin_WriteFieldAt(cell.Spec().Field, text, Syouhin_Top + cell.Row);
 }
 
-// What the cell's field holds: the field of its row's record in the file
-// (the empty row holds none, so what is typed there always goes in).
+// What the cell's field holds: the field of its row's record in the file;
+// the empty row, no record yet, holds blanks (what is typed there goes in).
 bool Syouhin_CellHolds(const TEditCell& cell, const std::string& text) {
-    return Record_FieldHolds(Syouhin_File, Syouhin_Top + cell.Row + 1, cell.Spec().Field, text);
+    const int n = Syouhin_Top + cell.Row + 1;
+    if (n > Syouhin_Count) return text.find_first_not_of(' ') == std::string::npos;
+    return Record_FieldHolds(Syouhin_File, n, cell.Spec().Field, text);
 }
 
 // The product of the cell's row as the file holds it; blanks for the first

@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/FileFault.h"
 #include "tests/app/ShellFixture.h"
@@ -42,6 +44,21 @@ bool RewriteSecond(THeadlessSession& s, const std::function<void()>& arm) {
     if (!s.Start() || !s.Key(vk::F7) || !s.Type("Ｚ社") || !s.Key(vk::Return)) return false;
     arm();
     return s.Key(vk::F1);
+}
+
+// Documents stored, then the own company screen visited as a user moves down
+// it (Return through every input, nothing typed; the last number left by Tab
+// and by a press), then more documents stored: the screen showed the number
+// given last, so that nothing it wrote set an older one going again.
+bool StoreAfterTheOwnCompany(THeadlessSession& s, const std::function<void()>& arm) {
+    if (!s.Start() || !s.Type("山田電気") || !s.Key(vk::F1)) return false;
+    arm();
+    if (!s.Click("Label_Job_06") || !s.Key(vk::Return, {}, 40) || !s.Click("Edit_Jisya_Denban") || !s.Key(vk::Tab) ||
+        !s.Click("Edit_Jisya_Denban") || !s.Click("Edit_Jisya_Hozon") || !s.Click("Label_Job_01"))
+        return false;
+    for (const char* customer : {"Ｃ社", "Ｄ社"})
+        if (!s.Type(customer) || !s.Key(vk::F1)) return false;
+    return true;
 }
 
 void Prepare(THeadlessSession& s) {
@@ -152,6 +169,26 @@ TEST(KillRestart, ARewriteLeavesTheOldRecordOrTheNewOne) {
     EXPECT_GE(killed, 5);
     EXPECT_GT(kept, 0);
     EXPECT_LT(kept, killed);
+}
+
+// Every stored document's number, in the file's order.
+std::vector<long long> StoredNumbers(const std::string& file) {
+    std::vector<long long> numbers;
+    for (size_t at = 0; at + RecLen <= file.size(); at += RecLen) numbers.push_back(std::stoll(file.substr(at + 1, 10)));
+    return numbers;
+}
+
+TEST(KillRestart, NoNumberIsGivenTwiceAfterTheOwnCompanyScreenWasVisited) {
+    const std::string stored = Uninterrupted(StoreAfterTheOwnCompany);
+    ASSERT_EQ(StoredNumbers(stored), (std::vector<long long>{1, 2, 3, 4, 5}));
+    const int killed = KillEverywhere(StoreAfterTheOwnCompany, [&](THeadlessSession& s) {
+        const std::vector<long long> numbers = StoredNumbers(s.ReadFile("Data\\Denpyou.620").value_or(""));
+        std::vector<long long> sorted = numbers;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+        EXPECT_GT(NextNumber(s), sorted.back());
+    });
+    EXPECT_GE(killed, 10);
 }
 
 }  // namespace

@@ -43,6 +43,57 @@ TEST_F(LastNo, EveryNewDocumentWritesItsNumberThroughAtOnce) {
     EXPECT_FALSE(Session.FileExists("Data\\Jisya.620.jnl"));
 }
 
+// The own company screen shows the number given last whenever it is shown,
+// after stores and a copy too; moving down it (Return through every input,
+// the number left by Tab and by a press, nothing typed) writes nothing and
+// sets no older number going, so the next document takes the next number.
+// A number typed and committed by Return is taken, as always.
+TEST_F(LastNo, TheOwnCompanyScreenShowsTheNumberGivenLast) {
+    Start();
+    const auto visit = [&](const char* shown, bool first = false) {
+        ASSERT_TRUE(Session.Click("Label_Job_06"));
+        EXPECT_EQ(Caption("Edit_Jisya_Denban"), shown);
+        // (The first time through, the keep-years and the tax rate take their
+        // defaults: what their commits lay into a blank field.)
+        const std::string before = Session.ReadFile(JisyaPath).value_or("");
+        Session.Key(vk::Return, {}, 40);
+        Session.Click("Edit_Jisya_Denban");
+        Session.Key(vk::Tab);
+        Session.Click("Edit_Jisya_Denban");
+        Session.Click("Edit_Jisya_Hozon");
+        if (!first) {
+            EXPECT_EQ(Session.ReadFile(JisyaPath).value_or(""), before);
+        }
+        ASSERT_TRUE(Session.Click("Label_Job_01"));
+    };
+    visit("          ", true);  // a new record: no number yet, shown as it holds it
+    for (int no = 1; no <= 2; ++no) {
+        TypeCustomer();
+        Session.Click("Edit_DenpTanka_01");
+        Session.Type("100");
+        Session.Key(vk::Return);  // the rate cell proposes 100, stored by F1
+        ASSERT_TRUE(Session.Key(vk::F1));
+    }
+    visit(Number10(2).c_str());
+    ASSERT_TRUE(Session.Key(vk::F7));  // the last stored document
+    ASSERT_TRUE(Session.Key(vk::F6));  // copied under number 3
+    ASSERT_EQ(Denpyou_Count, 3);
+    visit(Number10(3).c_str());
+    EXPECT_EQ(Caption("Edit_DenpNo"), Number10(4));
+    TypeCustomer();
+    ASSERT_TRUE(Session.Key(vk::F1));
+    EXPECT_EQ(Stored(), Number10(4));
+    // Typed and committed by Return: taken.
+    ASSERT_TRUE(Session.Click("Label_Job_06"));
+    Session.Click("Edit_Jisya_Denban");
+    Session.Key(vk::Back);
+    Session.Type("10");
+    Session.Key(vk::Return);
+    EXPECT_EQ(Stored(), Number10(10));
+    ASSERT_TRUE(Session.Click("Label_Job_01"));
+    EXPECT_EQ(Caption("Edit_DenpNo"), Number10(11));
+}
+
 // Start-up on stored documents 3 and 5 (the last one stored last). A field
 // that holds no number as the own-company screen writes one (blanks, an
 // optional sign, ASCII digits) is damaged and counts as blank.

@@ -157,6 +157,29 @@ TEST_F(SyouhinTest, ScrollsAtThePagesEdges) {
     EXPECT_EQ(Text(Cell("Edit_Syouhin_Name_", 24)), Syouhin_TestName(36));
 }
 
+// Stepping through products' cells with Return, on to the empty row, and
+// pressing each cell of a row, changes nothing: no write reaches the disk, no
+// unit joins the list (the units the products hold are not in it, and no
+// unit chooser is open: none is listed), and the change flag the exit's sort
+// reads stays clear.
+TEST_F(SyouhinTest, SteppingThroughCellsWritesNothing) {
+    StartWithProducts(3);
+    Tanni_TestUnits(0);
+    Click(Cell("Edit_Syouhin_Name_", 1));
+    Syouhin_Changed = false;
+    FileFault_Reset();
+    Key(vk::Return, 20);
+    for (const char* column : {"Edit_Syouhin_Name_", "Edit_Syouhin_Kana_", "Edit_Syouhin_Hanbai_",
+                               "Edit_Syouhin_Siire_", "Edit_Syouhin_Tannni_"})
+        Click(Cell(column, 3));
+    Click(Cell("Edit_Syouhin_Name_", 1));
+    for (TFileOp op : {TFileOp::Create, TFileOp::Write, TFileOp::Sync})
+        EXPECT_EQ(FileFault_Count(op), 0) << static_cast<int>(op);
+    EXPECT_FALSE(Syouhin_Changed);
+    EXPECT_EQ(Tanni_Count, 0);
+    EXPECT_TRUE(Test_SameBytes(File(), Syouhin_TestFile(1, 3)));
+}
+
 // Pages move only while the products are more than a page: 25 products and
 // the empty row under them page nowhere, from the first page nor from the
 // one that the step down to the empty row scrolled to.

@@ -57,7 +57,7 @@ bool Kokyaku_CellEnter(const TEditCell& cell);
 bool Kokyaku_CellKey(const TEditCell& cell, Word key);
 void Kokyaku_CellMove(const TEditCell& cell, Word key);
 bool Kokyaku_CellWrite(const TEditCell& cell, const char* text);
-void Kokyaku_CellReload(const TEditCell& cell);
+bool Kokyaku_CellReload(const TEditCell& cell);
 
 namespace kokyaku_cells {
 // A cell in its frame (the names share one, the address lines another),

@@ -3,6 +3,7 @@
 // shows at start-up.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "PrintFixture.h"
 #include "editor/DenpSpecialLine.h"
@@ -232,6 +233,39 @@ TEST_F(PrintViewTest, F1KeepsTheFocusInThePreviewAndSaysWhenNothingPrints) {
 
         ASSERT_TRUE(Session.Click("Label_PanelPrintView_F9"));
         EXPECT_EQ(Session.FocusedName(), c.prints ? "Edit_DenpKokyakuName_1" : "Edit_DenpKokyakuName_2");
+    }
+}
+
+// Tab and Shift+Tab go round the preview's own inputs, the no-date box among
+// them where it is shown (the creation date as the footer): no control under
+// the preview takes the focus.
+TEST_F(PrintViewTest, TabGoesRoundThePreviewsInputs) {
+    Start();
+    const struct {
+        const char* footer;
+        std::vector<std::string> ring;  // from the year on
+    } rows[] = {
+        {" ", {"Edit_PanelPrintView_Month", "Edit_PanelPrintView_Day", "Edit_PanelPrintView_Year"}},
+        {"1",
+         {"Edit_PanelPrintView_Month", "Edit_PanelPrintView_Day", "CheckBox_MakeDayNotPrint",
+          "Edit_PanelPrintView_Year"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.footer);
+        SetOwn(JisyaField_BikouPrint, row.footer);
+        Open();
+        ASSERT_EQ(Session.FocusedName(), "Edit_PanelPrintView_Year");
+        for (const std::string& next : row.ring) {
+            Session.Key(vk::Tab);
+            EXPECT_EQ(Session.FocusedName(), next);
+        }
+        for (auto back = row.ring.rbegin() + 1; back != row.ring.rend(); ++back) {
+            Session.Key(vk::Tab, {.Shift = true});
+            EXPECT_EQ(Session.FocusedName(), *back);
+        }
+        Session.Key(vk::Tab, {.Shift = true});
+        EXPECT_EQ(Session.FocusedName(), "Edit_PanelPrintView_Year");
+        ASSERT_TRUE(Session.Click("Label_PanelPrintView_F9"));
     }
 }
 

@@ -249,13 +249,13 @@ bool Edit_Commit(const TEditCell& cell) {
             // input show what the file holds; where it holds no entry yet (a
             // failed append), the input keeps what was typed, unstored.
             if (t.File) Message_NotSaved(t.File->FileName);
-            bool held = true;
+            bool entry = true;
             if (field) {
                 std::memcpy(field, before.c_str(), before.size() + 1);
-                held = ReadBack(cell, field);
-                if (held) text = field;
+                entry = ReadBack(cell, field);
+                if (entry) text = field;
             }
-            if (held) Show(cell, text.c_str(), true);
+            if (entry) Show(cell, text.c_str(), true);
         }
     }
     if (t.Committed) t.Committed(cell, text.c_str());

@@ -22,8 +22,9 @@
 //   「<file>を保存できませんでした。」, and the edit and the field string show
 //   what the file holds again: nothing on screen claims a change the file
 //   lacks. A new entry the file does not hold yet (a failed append) keeps
-//   what the user typed in its inputs, for a later commit to store. A radio button of a group that stores as it is chosen commits on
-//   focus-in only (CommitOnEnter).
+//   what the user typed in its inputs, for a later commit to store. A radio
+//   button of a group that stores as it is chosen commits on focus-in only
+//   (CommitOnEnter).
 // - Home goes back; the other function keys and Esc go on to the commands
 //   (ui/Commands.h); the screen's own keys come first (Key).
 //

@@ -4,11 +4,11 @@
 
 #include "document/Document.h"
 #include "editor/EditorScreen.h"
+#include "platform/Form.h"
 #include "print/DenpyouPrint.h"
 #include "print/preview/PrintView.h"
 #include "print/preview/PrintViewHandlers.h"
 #include "store/Denpyou.h"
-#include "platform/Form.h"
 #include "ui/CommandBar.h"
 #include "ui/Focus.h"
 #include "ui/Job.h"

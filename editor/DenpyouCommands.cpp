@@ -151,7 +151,12 @@ bool ShowRecord(int n) {
 
 bool Denpyou_Store() {
     if (!Command_IsEnabled(vk::F1)) return false;
-    if (!HasCustomer()) return false;  // only documents with a customer are stored
+    if (!HasCustomer()) {
+        // Only documents with a customer are stored; the user is told why
+        // (F1, and the store after a print).
+        Application_ShowMessage("顧客名が入力されていないため、保存できません。");
+        return false;
+    }
 
     // A new document goes right after the last record, never further on,
     // which would leave a gap of zero bytes in the file.
@@ -188,11 +193,7 @@ void Denpyou_StoreShown() {
     TControl* field = Edit_CommitFocused(Header_Table);
     if (!field) field = Syousai_CommitFocused();
     if (!field) field = ValueCells_CommitFocused();
-    if (!HasCustomer()) {
-        Application_ShowMessage("顧客名が入力されていないため、保存できません。");
-    } else {
-        Denpyou_Store();
-    }
+    Denpyou_Store();
     // A new document shown moved the focus on to customer name 1, whose
     // focus-in readied it; a field that kept the focus gets no focus-in: it
     // shows its bare value again, the caret after it, nothing selected.

@@ -9,7 +9,8 @@ class TForm;
 
 // F1: stores the document under its record (a new one after the last, its
 // number written through to the own-company record first) and shows a new
-// empty document. Nothing while F1 is off or customer name 1 is blank. A
+// empty document. Nothing while F1 is off; nothing but the message
+// 「顧客名が入力されていないため、保存できません。」 while customer name 1 is blank. A
 // write that fails leaves the document, the count and the last number as
 // they were, in memory and in the files, says which file could not be
 // written ("Denpyou.620を保存できませんでした。") and keeps the document in
@@ -23,8 +24,8 @@ bool Denpyou_Store();
 // rate's proposed 100, a unit under the open unit chooser as its Return takes
 // it), is committed first as its Return commits it, without moving on; a
 // field that shows what it holds is stored as it stands, its line not worked
-// out again. Then the document is stored (Denpyou_Store); without a customer
-// name the user is told 「顧客名が入力されていないため、保存できません。」.
+// out again. Then the document is stored (Denpyou_Store, which says why it
+// stores nothing without a customer name).
 // Where the focus stays in the field (nothing stored, or F1 in customer name
 // 1) its next focus-out commits what it then shows, and it shows its bare
 // value with the caret after it, nothing selected. Nothing while F1 is off.

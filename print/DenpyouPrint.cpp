@@ -157,7 +157,7 @@ void TakeIssueDate(const TPrintPreview& preview) {
 
 }  // namespace
 
-bool Denpyou_Print(const TPrintPreview& preview) {
+TPrintResult Denpyou_Print(const TPrintPreview& preview) {
     TDenpyouPrintRun run;
     run.Date = preview.Date;
     run.DateNotPrinted = preview.DateNotPrinted;
@@ -168,18 +168,18 @@ bool Denpyou_Print(const TPrintPreview& preview) {
     run.AllPageText = AllPageText(run.PageCount);
     run.Kind = Print_Kind();
     run.Prices = run.Kind != PrintKind_Irai;
-    if (run.LineCount == 0) return true;
+    if (run.LineCount == 0) return TPrintResult::NothingToPrint;
     Denpyou_PrintFirstPagePrepare(run);
 
     TPrinter& printer = Printer();
     printer.SetA4(TPrinterOrientation::poPortrait);
     printer.Title = JobTitle(run.Kind);
     run.Area = TPrintArea::Of(printer, Print_LeftMargin, Print_TopMargin);
-    if (!printer.BeginDoc()) return false;
+    if (!printer.BeginDoc()) return TPrintResult::Failed;
     PrintPages(run);
-    if (!printer.EndDoc()) return false;  // the job is lost: nothing is stored
+    if (!printer.EndDoc()) return TPrintResult::Failed;  // the job is lost: nothing is stored
 
     if (run.Kind == PrintKind_Seikyuu) TakeIssueDate(preview);
     Denpyou_Store();
-    return true;
+    return TPrintResult::Printed;
 }

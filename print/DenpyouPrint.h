@@ -12,7 +12,10 @@
 // its no-date box. An invoice then takes a valid print date as its issue
 // date, and the document is stored by the editor's store command, which
 // shows a new document.
-// Nothing is printed or stored when no line has a description. A job that
+// Nothing is printed or stored when no line has a description (a line
+// whose description is blank or starts with a blank prints only as a row
+// before a described one): NothingToPrint, the user not told yet. A job that
 // fails to start or to finish stores nothing and leaves the document and
-// the editor as they were: false then (the user has been told), else true.
-bool Denpyou_Print(const TPrintPreview& preview);
+// the editor as they were: Failed (the user has been told).
+enum class TPrintResult { Printed, NothingToPrint, Failed };
+TPrintResult Denpyou_Print(const TPrintPreview& preview);

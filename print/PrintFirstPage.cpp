@@ -22,6 +22,16 @@ constexpr int Footer_Bikou = 0, Footer_MakeDate = 1;
 
 bool StartsBlank(const char* text) { return text[0] == ' ' || text[0] == '\0'; }
 
+// The customer's names: name line 1 stands above name line 2 only when line
+// 2 holds a name; else line 1 alone takes line 2's place.
+bool TwoNameLines() { return !StartsBlank(Doc(DenpyouField_KokyakuName_2)); }
+constexpr int Name1_Y = 26, Name2_Y = 32;
+
+// A line of text in a size takes the face's cell, one em high: in whole
+// millimetres, rounded up (11 points: 3.9 mm, 4).
+constexpr int LineMm(int points) { return (points * 254 + 719) / 720; }
+constexpr int Address_Points = 11;
+
 // The text of a field cut or filled to width bytes, never inside a
 // double-byte character.
 std::string Fixed(const char* text, int width) {
@@ -73,18 +83,18 @@ void JoinedOrApart(const TPrintArea& a, const char* first, const char* second, i
 void PrintNames(const TDenpyouPrintRun& run) {
     const TPrintArea& a = run.Area;
     std::string name = Doc(DenpyouField_KokyakuName_1);
-    if (!StartsBlank(Doc(DenpyouField_KokyakuName_2))) {
-        a.Text(5, 26, Print_Mincho, 12, Trimmed(Doc(DenpyouField_KokyakuName_1)).c_str());
+    if (TwoNameLines()) {
+        a.Text(5, Name1_Y, Print_Mincho, 12, Trimmed(Doc(DenpyouField_KokyakuName_1)).c_str());
         name = Trimmed(Doc(DenpyouField_KokyakuName_2));
     }
     a.Font(Print_Mincho, 14);
     const size_t length = TextLength(name.c_str());
     if (length < 32) {
-        a.Text(5, 32, (name.substr(0, length) + "  " + run.Keisyou).c_str());
+        a.Text(5, Name2_Y, (name.substr(0, length) + "  " + run.Keisyou).c_str());
         return;
     }
-    a.Text(5, 32, name.c_str());
-    a.Text(80, 32, run.Keisyou);
+    a.Text(5, Name2_Y, name.c_str());
+    a.Text(80, Name2_Y, run.Keisyou);
 }
 
 const char* Greeting(TPrintKind kind) {
@@ -176,8 +186,13 @@ void Denpyou_PrintFirstPageHeader(const TDenpyouPrintRun& run) {
     a.Text(144, 15, run.PrintDateText.c_str());
 
     if (Setting(JisyaField_KokyakuAddress) == 0 && run.Prices) {
-        a.Font(Print_Mincho, 11);
-        JoinedOrApart(a, run.KokyakuCity, run.KokyakuStreet, 5, 19, 5, 23, 5, 23);
+        // One line at y 23, or the city on the line above it; over two name
+        // lines the address ends above name line 1, the lines moved up by
+        // what the font needs and no more.
+        const int line = LineMm(Address_Points);
+        const int last = TwoNameLines() ? Name1_Y - line : 23;
+        a.Font(Print_Mincho, Address_Points);
+        JoinedOrApart(a, run.KokyakuCity, run.KokyakuStreet, 5, last - line, 5, last, 5, last);
     }
     if (run.Prices)
         PrintNames(run);

@@ -38,20 +38,19 @@ bool WriteThrough(const TEditCell& cell, const char* text) {
 }
 
 // The field string := the field as the file holds it (left as it is when
-// the file cannot be read).
-void ReadBack(const TEditCell& cell, char* field) {
+// the file cannot be read); false when the file holds no entry for the
+// input yet.
+bool ReadBack(const TEditCell& cell, char* field) {
     const TEditTable& t = *cell.Table;
-    if (t.Reload) {
-        t.Reload(cell);
-        return;
-    }
-    if (!t.File || !field) return;
+    if (t.Reload) return t.Reload(cell);
+    if (!t.File || !field) return true;
     const int k = cell.Spec().Field;
     Record_ScanField(*t.File, k, 1, 1, [&](const char* stored, int) {
         std::memcpy(field, stored, static_cast<size_t>(t.File->FieldWidth[k]));
         field[t.File->FieldWidth[k]] = '\0';
         return false;
     });
+    return true;
 }
 
 // Whether the input's field holds text already: by the table's Holds, else
@@ -268,15 +267,17 @@ bool Edit_Commit(const TEditCell& cell, TFieldWrite* write) {
         *write = TFieldWrite::Written;
         if (!WriteThrough(cell, text.c_str())) {
             *write = TFieldWrite::Failed;
-            // Not written: the user is told, and the input and the field show
-            // what the file holds.
+            // Not written: the user is told, and the field string and the
+            // input show what the file holds; where it holds no entry yet (a
+            // failed append), the input keeps what was typed, unstored.
             if (t.File) Message_NotSaved(t.File->FileName);
+            bool entry = true;
             if (field) {
                 std::memcpy(field, before.c_str(), before.size() + 1);
-                ReadBack(cell, field);
-                text = field;
+                entry = ReadBack(cell, field);
+                if (entry) text = field;
             }
-            Show(cell, text.c_str(), true);
+            if (entry) Show(cell, text.c_str(), true);
         }
     }
     if (t.Committed) t.Committed(cell, text.c_str());

@@ -23,8 +23,10 @@
 //   as it showed, by any key or press, writes and works out nothing. A write that fails tells the user
 //   「<file>を保存できませんでした。」, and the edit and the field string show
 //   what the file holds again: nothing on screen claims a change the file
-//   lacks. A radio button of a group that stores as it is chosen commits on
-//   focus-in only (CommitOnEnter).
+//   lacks. A new entry the file does not hold yet (a failed append) keeps
+//   what the user typed in its inputs, for a later commit to store. A radio
+//   button of a group that stores as it is chosen commits on focus-in only
+//   (CommitOnEnter).
 // - Home goes back; the other function keys and Esc go on to the commands
 //   (ui/Commands.h); the screen's own keys come first (Key).
 //
@@ -149,8 +151,10 @@ struct TEditTable {
     bool (*Write)(const TEditCell& cell, const char* text) = nullptr;
     // After a write that failed: the field strings back to what the file
     // holds (without: the field read from record 1; one that cannot be read
-    // keeps the text it had before the commit).
-    void (*Reload)(const TEditCell& cell) = nullptr;
+    // keeps the text it had before the commit). false when the file holds no
+    // entry for the input yet (a new entry whose append failed): the input
+    // then keeps what it shows, for a later commit to store.
+    bool (*Reload)(const TEditCell& cell) = nullptr;
     // Whether what the input's field holds, laid as its commit lays it, is
     // text (without: the row's field string, where the row has a field). A
     // typed input whose text is what its field holds commits nothing: no

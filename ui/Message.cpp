@@ -33,3 +33,5 @@ std::string Message_Names(const std::vector<std::string>& names) {
 }
 
 void Message_NotRead(const char* path) { Application_ShowMessage(Message_NotReadText(path)); }
+
+void Message_NothingToPrint() { Application_ShowMessage("印刷する明細がありません。"); }

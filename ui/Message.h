@@ -15,6 +15,9 @@ std::string Message_Names(const std::vector<std::string>& names);
 std::string Message_NotReadText(const char* path);
 // That text shown: work the user asked for stopped at a file it could not read.
 void Message_NotRead(const char* path);
+// "印刷する明細がありません。": a print the user asked for found no line
+// to print, and nothing was printed or stored.
+void Message_NothingToPrint();
 // A write of the exit (a save of data that lives only in memory, a sort, the
 // purge): true when it was written, or when nothing at all stands at path
 // (no Data folder: it never held anything). Otherwise the user is told

@@ -119,12 +119,15 @@ bool Kokyaku_CellHolds(const TEditCell& cell, const std::string& text) {
 }
 
 // The customer of the cell's row as the file holds it; blanks for the empty
-// row (a failed append left none) or a record that cannot be read.
-void Kokyaku_CellReload(const TEditCell& cell) {
+// row or a record that cannot be read. false for the empty row: a failed
+// append left no customer there, and its cells keep what was typed, so that
+// the next commit on the row appends it.
+bool Kokyaku_CellReload(const TEditCell& cell) {
     const int n = Kokyaku_Top + cell.Row + 1;
     Kokyaku_ClearRecord();
     if (n <= Kokyaku_Count) Kokyaku_ReadRecord(n);
     Kokyaku_SplitRecord();
+    return n <= Kokyaku_Count;
 }
 
 // Return past the telephone: the next row's first name, or past the page's

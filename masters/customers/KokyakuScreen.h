@@ -57,7 +57,7 @@ bool Kokyaku_CellEnter(const TEditCell& cell);
 bool Kokyaku_CellKey(const TEditCell& cell, Word key);
 void Kokyaku_CellMove(const TEditCell& cell, Word key);
 bool Kokyaku_CellWrite(const TEditCell& cell, const char* text);
-void Kokyaku_CellReload(const TEditCell& cell);
+bool Kokyaku_CellReload(const TEditCell& cell);
 bool Kokyaku_CellHolds(const TEditCell& cell, const std::string& text);
 
 namespace kokyaku_cells {

@@ -135,12 +135,15 @@ bool Syouhin_CellHolds(const TEditCell& cell, const std::string& text) {
 }
 
 // The product of the cell's row as the file holds it; blanks for the first
-// empty row (a failed append left none) or a record that cannot be read.
-void Syouhin_CellReload(const TEditCell& cell) {
+// empty row or a record that cannot be read. false for the empty row: a
+// failed append left no product there, and its cells keep what was typed,
+// so that the next commit on the row appends it.
+bool Syouhin_CellReload(const TEditCell& cell) {
     const int n = Syouhin_Top + cell.Row + 1;
     Syouhin_ClearRecord();
     if (n <= Syouhin_Count) Syouhin_ReadRecord(n);
     Syouhin_SplitRecord();
+    return n <= Syouhin_Count;
 }
 
 // A tax-class cell holds what the page or the label's click put there; one

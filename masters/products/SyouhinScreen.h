@@ -58,7 +58,7 @@ void Syouhin_CellEntered(const TEditCell& cell);
 bool Syouhin_CellKey(const TEditCell& cell, Word key);
 void Syouhin_CellMove(const TEditCell& cell, Word key);
 bool Syouhin_CellWrite(const TEditCell& cell, const char* text);
-void Syouhin_CellReload(const TEditCell& cell);
+bool Syouhin_CellReload(const TEditCell& cell);
 bool Syouhin_CellHolds(const TEditCell& cell, const std::string& text);
 bool Syouhin_CellCheck(const TEditCell& cell, const std::string& typed, std::string& text);
 void Syouhin_CellCommitted(const TEditCell& cell, const char* text);

@@ -10,6 +10,7 @@
 #include "ui/EditTable.h"
 #include "ui/ListWindow.h"
 
+class TControl;
 class TForm;
 
 // Twelve detail lines a page over the document's 200: F5 and F6 page, and
@@ -23,6 +24,10 @@ extern int& PrintView_Top;
 // the creation date, as a table of the edit protocol: outside the focus
 // codes and the lock, taking no function key.
 enum TPrintDatePart { PrintDate_Year, PrintDate_Month, PrintDate_Day, PrintDate_NoDate };
+
+// Tab (back: Shift+Tab) from one of the preview's inputs: the next (the one
+// before) of them that can take the focus, round from the last to the first.
+void PrintView_Tab(const TControl* from, bool back);
 
 // The table's hooks (print/preview/PrintViewDate.cpp).
 void PrintView_DateEntered(const TEditCell& cell);

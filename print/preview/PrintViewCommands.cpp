@@ -4,12 +4,15 @@
 
 #include "document/Document.h"
 #include "editor/EditorScreen.h"
+#include "platform/Form.h"
 #include "print/DenpyouPrint.h"
 #include "print/preview/PrintView.h"
 #include "print/preview/PrintViewHandlers.h"
 #include "store/Denpyou.h"
 #include "ui/CommandBar.h"
+#include "ui/Focus.h"
 #include "ui/Job.h"
+#include "ui/Message.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -42,10 +45,21 @@ const char* PrintView_UtiwakeTitle() {
 
 void Label_PanelPrintView_F1Click() {
     if (Job_Current != Job_Denpyou || Denpyou_CurRec < 1 || Denpyou_CurRec > Denpyou_Count + 1) return;
-    // A job that failed stored nothing: the editor keeps its document and
-    // its cursor, and the focus stays in the preview.
-    if (!Denpyou_Print(PrintView_Gather())) return;
-    Denpyou_FocusHeader();
+    TForm* form = Ui_Form();
+    TControl* held = form ? form->ActiveControl() : nullptr;
+    switch (Denpyou_Print(PrintView_Gather())) {
+        case TPrintResult::NothingToPrint:
+            // Said, and the preview keeps the focus where it was.
+            Message_NothingToPrint();
+            return;
+        case TPrintResult::Failed: return;  // told; the editor keeps its document and cursor
+        case TPrintResult::Printed: break;
+    }
+    // The store showed a new document under the preview and put the editor's
+    // focus in its customer name 1, where F9 gives it back (Focus_Code); the
+    // preview, still shown, keeps the focus as it had it, so that no typing
+    // goes unseen into the document under it.
+    if (held && !held->Focused() && held->CanFocus()) form->FocusControl(held, TFocusWay::Back);
 }
 
 void Label_PanelPrintView_F5Click() { ShowMoved(PrintView_Window.PageBack()); }
@@ -56,8 +70,14 @@ void Label_PanelPrintView_F6Click() { ShowMoved(PrintView_Window.PageOn()); }
 
 void Label_PanelPrintView_F9Click() {
     if (TPanel* panel = Ui_Panel("Panel_PrintView")) panel->Hide();
-    // No field of the editor holds the focus: the bar's edit without handlers.
-    CommandBar_TakeFocus();
+    // The focus back to the editor's control that had it before the preview
+    // (the preview's inputs take no code), or after a print to customer name
+    // 1 of the new document, as the store left it; where that control cannot
+    // take it, the bar's edit without handlers, so that no field takes the
+    // typing unseen.
+    Focus_Restore();
+    const TForm* form = Ui_Form();
+    if (form && !form->ActiveControl()) CommandBar_TakeFocus();
 }
 
 void Label_PanelPrintView_MouseDown(int key) {

@@ -162,6 +162,18 @@ void PrintView_CreateControls(TForm& form) {
         edit->BorderStyle = true;
     }
     Edit_Bind(form, PrintView_Dates);
+    // Tab and Shift+Tab go round the preview's own inputs: no control under
+    // the preview takes the focus, and with it the keys.
+    for (const TEditRow& row : PrintView_DateRows) {
+        TControl& input = Ui_Built(form, row.Edit);
+        input.OnKeyDown = [protocol = input.OnKeyDown](TControl* sender, Word key, TShiftState shift) {
+            if (key == vk::Tab) {
+                PrintView_Tab(sender, shift.Shift);
+            } else if (protocol) {
+                protocol(sender, key, shift);
+            }
+        };
+    }
 
     Ui_Built(form, "Label_PrintViewTitle").OnClick = [](TControl*) { Label_PrintViewTitleClick(); };
     BuildDetailTable(form);

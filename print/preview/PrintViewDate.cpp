@@ -4,6 +4,7 @@
 // whatever holds the lock. The date is never stored; the box is own-company
 // field 39, written at once.
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "print/preview/PrintView.h"
@@ -59,6 +60,20 @@ void ReadDatePart(TPrintDatePart part, char out[3]) {
 }
 
 }  // namespace
+
+void PrintView_Tab(const TControl* from, bool back) {
+    constexpr int n = static_cast<int>(std::size(PrintView_DateRows));
+    int at = 0;
+    for (int i = 0; i < n; ++i)
+        if (TEditCell{&PrintView_Dates, i}.Control() == from) at = i;
+    for (int step = 1; step < n; ++step) {
+        TControl* next = TEditCell{&PrintView_Dates, (at + (back ? n - step : step)) % n}.Control();
+        if (next && next->CanFocus()) {
+            next->SetFocus();
+            return;
+        }
+    }
+}
 
 void PrintView_DateEntered(const TEditCell& cell) {
     if (cell.Index == PrintDate_Month) PrintView_ShowDateEra(EraOfTyped(DateValue(PrintDate_Year)));

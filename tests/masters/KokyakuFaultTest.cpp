@@ -67,8 +67,10 @@ TEST(KokyakuFaultDiskFull, ADeletionOnAFullDiskChangesNothing) {
 
 // An append whose journal or record write fails (outright, short, or on a
 // full disk) leaves the file at its old size and the count with it. The user
-// is told, and the cell shows what the file holds: no customer, so the next
-// commit on the row appends nothing until a name is typed again.
+// is told; the name typed stays in its cell, unstored (the customer's field
+// strings hold what the file holds: none), and once the file takes it the
+// next commit on the row stores it, Return on the name without typing it
+// again (leaving the cell the Return went on to may have already).
 TEST(KokyakuFaultAppend, AFailedAppendIsCutBack) {
     struct TCase {
         int Nth;              // 1 the journal, 2 the record; 0: the disk is full instead
@@ -92,13 +94,15 @@ TEST(KokyakuFaultAppend, AFailedAppendIsCutBack) {
         EXPECT_EQ(Kokyaku_Count, 5);
         EXPECT_EQ(run.Text("Label_KokyakuDs"), "5");
         EXPECT_EQ(run.Session.Messages(), std::vector<std::string>{"Kokyaku.620を保存できませんでした。"});
-        EXPECT_EQ(run.Text(TKokyakuRun::Cell(Name_1, 5)), std::string(40, ' '));
+        EXPECT_EQ(run.Text(TKokyakuRun::Cell(Name_1, 5)), Kokyaku_Padded("新規", 40));
+        EXPECT_EQ(std::string(Kokyaku_Field[KokyakuField_Name_1]), std::string(40, ' '));
         EXPECT_FALSE(Kokyaku_Changed);
-        run.Key(vk::Home);  // from the second name back to the first: nothing to append
-        EXPECT_EQ(Kokyaku_Count, 5);
-        run.Type("新規");
-        run.Key(vk::Return);  // typed again, it is appended
+        EXPECT_EQ(run.Focused(), TKokyakuRun::Cell(KokyakuColumn_Name_2, 5));
+        run.Key(vk::Home);  // from the second name back to the first
+        EXPECT_EQ(run.Text(TKokyakuRun::Cell(Name_1, 5)), "新規");
+        run.Key(vk::Return);  // not typed again: it is appended
         EXPECT_EQ(Kokyaku_Count, 6);
+        EXPECT_EQ(run.Session.Messages().size(), 1u);
         EXPECT_TRUE(Kokyaku_SameBytes(run.File(), Kokyaku_TestFile(1, 5) + " 新規" +
                                                       std::string(Kokyaku_RecLen - 6, ' ') + "\n"));
     }
@@ -106,9 +110,9 @@ TEST(KokyakuFaultAppend, AFailedAppendIsCutBack) {
 
 // A new customer typed whole, its first name last: whichever step of its
 // append fails, the file holds all of it or none of it, never a customer
-// without the cells typed before its name. When none, the user is told, the
-// first name shows what the file holds (no customer) and the row's other
-// cells keep what was typed, which the name typed again stores with it.
+// without the cells typed before its name. When none, the user is told and
+// every cell of the row keeps what was typed, the first name too, which the
+// next commit on the row stores whole: back to the name and Return.
 TEST(KokyakuFaultSteps, ANewCustomerIsAppendedWholeOrNotAtAll) {
     const std::string stored = Kokyaku_TestFile(1, 5);
     const std::string appended = stored + Kokyaku_TypedRecord("新規");
@@ -132,15 +136,16 @@ TEST(KokyakuFaultSteps, ANewCustomerIsAppendedWholeOrNotAtAll) {
             EXPECT_EQ(Kokyaku_Count, 5);
             EXPECT_EQ(run->Text("Label_KokyakuDs"), "5");
             EXPECT_EQ(run->Session.Messages(), std::vector<std::string>{NotSaved});
-            EXPECT_EQ(run->Text(TKokyakuRun::Cell(Name_1, 5)), std::string(40, ' '));
+            EXPECT_EQ(run->Text(TKokyakuRun::Cell(Name_1, 5)), Kokyaku_Padded("新規", 40));
             for (const auto& [column, text] : Kokyaku_TypedBesideTheName) {  // the focused one bare
                 const int width = Kokyaku_CellWidth(column);
                 EXPECT_EQ(Kokyaku_Padded(run->Text(TKokyakuRun::Cell(column, 5)), width), Kokyaku_Padded(text, width));
             }
-            run->Focus(Name_1, 5);
-            run->Type("新規");
+            run->Key(vk::Home);
+            ASSERT_EQ(run->Focused(), TKokyakuRun::Cell(Name_1, 5));
             run->Key(vk::Return);
             EXPECT_TRUE(Kokyaku_SameBytes(run->File(), appended));
+            EXPECT_EQ(Kokyaku_Count, 6);
         },
         5);
     EXPECT_GE(failed, 4);  // at least the journal's and the record's writes and flushes

@@ -3,6 +3,9 @@
 // with it, nothing else changes, and the user is told.
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "masters/categories/HinsyuChoose.h"
 #include "masters/categories/HinsyuScreen.h"
@@ -77,9 +80,11 @@ TEST(SyouhinFaultDiskFull, ADeletionOnAFullDiskChangesNothing) {
 }
 
 // A field write or an append that fails (outright, short, on a full disk)
-// leaves the file as it was and says so; the cell shows what the file holds
-// (no product on the first empty row, so a name is typed again), and the
-// products do not count as changed for it.
+// leaves the file as it was and says so, and the products do not count as
+// changed for it. A stored product's cell shows what the file holds; on the
+// first empty row, which the file holds no product for, every cell keeps
+// what was typed, the name too, and the next commit on the row stores the
+// product whole without a cell typed again.
 TEST(SyouhinFaultWrite, AFailedWriteIsToldAndLeavesTheFile) {
     struct TCase {
         int Nth;             // 1 the journal, 2 the record; 0: the disk is full instead
@@ -107,22 +112,33 @@ TEST(SyouhinFaultWrite, AFailedWriteIsToldAndLeavesTheFile) {
         EXPECT_EQ(run.Session.Messages(), std::vector<std::string>{NotSaved});
         EXPECT_EQ(run.Text("Edit_Syouhin_Hanbai_02"), "     1200");
         EXPECT_FALSE(Syouhin_Changed);
-        // An append on the first empty row.
-        run.Click("Edit_Syouhin_Name_06");
-        run.Type("新規");
+        // An append on the first empty row: a price and the purchase price
+        // typed first (nothing to store without a name), then the name.
+        const std::pair<const char*, const char*> typed[] = {{"Edit_Syouhin_Siire_06", "300"},
+                                                             {"Edit_Syouhin_Hanbai_06", "500"},
+                                                             {"Edit_Syouhin_Name_06", "新規"}};
+        for (const auto& [cell, text] : typed) {
+            run.Click(cell);
+            run.Type(text);
+        }
         fail();
         run.Key(vk::Return);
         FileFault_Reset();
         EXPECT_TRUE(Test_SameBytes(run.File(), Products()));
         EXPECT_EQ(Syouhin_Count, 5);
         EXPECT_EQ(run.Session.Messages().size(), 2u);
-        EXPECT_EQ(run.Text("Edit_Syouhin_Name_06"), std::string(50, ' '));
-        run.Key(vk::Home);  // back from the reading to the name: nothing to append
-        EXPECT_EQ(Syouhin_Count, 5);
-        run.Type("新規");
-        run.Key(vk::Return);  // typed again, it is appended
+        EXPECT_FALSE(Syouhin_Changed);
+        EXPECT_EQ(run.Text("Edit_Syouhin_Name_06"), Test_Padded("新規", 50));
+        EXPECT_EQ(run.Text("Edit_Syouhin_Hanbai_06"), "      500");
+        EXPECT_EQ(run.Text("Edit_Syouhin_Siire_06"), "      300");
+        EXPECT_EQ(run.Focused(), "Edit_Syouhin_Kana_06");
+        run.Key(vk::Home);  // back from the reading to the name, not typed again
+        run.Key(vk::Return);
         EXPECT_EQ(Syouhin_Count, 6);
-        EXPECT_TRUE(Test_SameBytes(run.File(), Products() + Test_Record(Syouhin_RecLen, {{1, "新規"}})));
+        EXPECT_EQ(run.Session.Messages().size(), 2u);
+        const std::string added =
+            Test_Record(Syouhin_RecLen, {{1, "新規"}, {61, "      500"}, {74, "      300"}});
+        EXPECT_TRUE(Test_SameBytes(run.File(), Products() + added));
         // A unit taken by Return with the unit chooser open: the unit list
         // does not take what the file does not hold.
         Tanni_Add("式    ");
@@ -134,10 +150,56 @@ TEST(SyouhinFaultWrite, AFailedWriteIsToldAndLeavesTheFile) {
         fail();
         run.Key(vk::Return);
         FileFault_Reset();
-        EXPECT_TRUE(Test_SameBytes(run.File(), Products() + Test_Record(Syouhin_RecLen, {{1, "新規"}})));
+        EXPECT_TRUE(Test_SameBytes(run.File(), Products() + added));
         EXPECT_EQ(run.Session.Messages().size(), 3u);
         for (int i = 0; i < Tanni_Max; ++i) EXPECT_NE(std::string(Tanni_List[i]), "箱    ") << i;
     }
+}
+
+// A new product typed whole, its name last: whichever step of its append
+// fails, the file holds all of it or none of it. When none, the user is
+// told, the count stays, and every cell of the row keeps what was typed, the
+// name too, which the next commit on the row stores whole: back to the name
+// and Return.
+TEST(SyouhinFaultSteps, ANewProductIsAppendedWholeOrNotAtAll) {
+    const std::string added = Products() + Test_Record(Syouhin_RecLen, {{1, "新規"}, {51, "ｼﾝｷ"}, {61, "      500"}});
+    const std::pair<const char*, const char*> typed[] = {
+        {"Edit_Syouhin_Kana_06", "ｼﾝｷ"}, {"Edit_Syouhin_Hanbai_06", "500"}, {"Edit_Syouhin_Name_06", "新規"}};
+    std::unique_ptr<TMasterRun> run;
+    const int failed = FaultSteps_Each(
+        [&](const std::function<void()>& arm) {
+            run = std::make_unique<TMasterRun>();
+            run->StartWith(Hinsyu_TestFile(10), Products());
+            run->Click("Label_Job_05");
+            for (const auto& [cell, text] : typed) {
+                run->Click(cell);
+                run->Type(text);
+            }
+            arm();
+            run->Key(vk::Return);
+        },
+        [&] {
+            if (run->File() != Products()) {  // a failure the write got over
+                EXPECT_TRUE(Test_SameBytes(run->File(), added));
+                EXPECT_TRUE(run->Session.Messages().empty());
+                return;
+            }
+            EXPECT_EQ(Syouhin_Count, 5);
+            EXPECT_EQ(run->Text("Label_SyouhinDs"), "5");
+            EXPECT_EQ(run->Session.Messages(), std::vector<std::string>{NotSaved});
+            EXPECT_EQ(run->Text("Edit_Syouhin_Name_06"), Test_Padded("新規", 50));
+            EXPECT_EQ(run->Text("Edit_Syouhin_Kana_06"), "ｼﾝｷ");  // focused: bare
+            EXPECT_EQ(run->Text("Edit_Syouhin_Hanbai_06"), "      500");
+            run->Key(vk::Home);
+            ASSERT_EQ(run->Focused(), "Edit_Syouhin_Name_06");
+            run->Key(vk::Return);
+            EXPECT_TRUE(Test_SameBytes(run->File(), added));
+            EXPECT_EQ(Syouhin_Count, 6);
+        },
+        5);
+    EXPECT_GE(failed, 4);  // at least the journal's and the record's writes and flushes
+    EXPECT_TRUE(Test_SameBytes(run->File(), added));
+    EXPECT_TRUE(run->Session.Messages().empty());
 }
 
 // A toggle that cannot be written: told, and the chooser and the row show

@@ -39,6 +39,13 @@ protected:
         CheckKind("RadioButton_Mitumori");
         Describe(1);
     }
+    // The lower edge of a printed text's cell, in dots, as the printer
+    // measures it in the text's font.
+    int Bottom(const TPrintedText& t) {
+        TPrinterCanvas& canvas = Session.RecordingPrinter().Canvas();
+        canvas.Font = t.Font;
+        return t.Y + canvas.TextHeight(t.Text);
+    }
     std::string FontAt(int x, int y) {
         for (const auto& t : Page(1).Texts)
             if (t.X == X(x) && t.Y == Y(y)) return t.Font.Name + " " + std::to_string(t.Font.Size);
@@ -128,6 +135,49 @@ TEST_F(FirstPageTest, AddressesJoinUpTo56BytesElseTakeTwoLines) {
         }
         EXPECT_EQ(TextAt(1, 110, row.phoneY), "TEL 011-111-2222  ");
         EXPECT_EQ(TextAt(1, 145, row.phoneY), "FAX 011-111-3333  ");
+    }
+}
+
+// Over two name lines the customer's address, on one line or two, ends
+// above name line 1 (12 pt at y 26): its lowest line's cell, as the printer
+// measures it, and the city's above the street's. It moves up by a line of
+// its 11 pt, no more; over one name line (14 pt at y 32) it stays at 19
+// and 23.
+TEST_F(FirstPageTest, AnAddressEndsAboveTheFirstOfTwoNameLines) {
+    StartEstimate();
+    const std::string city = "札幌市中央区", street = "大通西1丁目", city20(20, 'C'), street37(37, 'S');
+    const struct {
+        std::string name2, city, street;
+        int cityY, lastY;  // the city's line (0: joined on the last), the last line's
+    } rows[] = {
+        {"", city, street, 0, 23},       {"", city20, street37, 19, 23},
+        {"工務部", city, street, 0, 22}, {"工務部", city20, street37, 18, 22},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name2 + " " + std::to_string(row.street.size()));
+        ASSERT_TRUE(Session.WriteFile("Data\\Kokyaku.620", KokyakuRecord("山田電気", row.city, row.street, row.name2)));
+        SetField(DenpyouField_KokyakuName_1, "山田電気");
+        SetField(DenpyouField_KokyakuName_2, row.name2);
+        Describe(1);
+        Denpyou_Print(PrintView_Gather());
+
+        const std::string last = row.cityY ? Padded(row.street, 40) : row.city + "  " + row.street;
+        EXPECT_EQ(TextAt(1, 5, row.lastY), last);
+        EXPECT_EQ(TextAt(1, 5, row.cityY ? row.cityY : row.lastY - 4), row.cityY ? row.city : "<none>");
+        const std::string name1 = row.name2.empty() ? "<none>" : "山田電気";
+        EXPECT_EQ(TextAt(1, 5, 26), name1);
+        EXPECT_EQ(TextAt(1, 5, 32), (row.name2.empty() ? "山田電気" : row.name2) + "  様    ");
+        if (row.name2.empty()) continue;
+
+        const TPrintedText* lastLine = Find(1, last);
+        const TPrintedText* first = Find(1, "山田電気");
+        ASSERT_TRUE(lastLine && first);
+        EXPECT_LE(Bottom(*lastLine), first->Y);
+        if (row.cityY) {
+            const TPrintedText* cityLine = Find(1, row.city);
+            ASSERT_TRUE(cityLine);
+            EXPECT_LE(Bottom(*cityLine), lastLine->Y);
+        }
     }
 }
 

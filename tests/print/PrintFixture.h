@@ -21,7 +21,8 @@
 #include "tools/Headless.h"
 
 // A customer record: name lines, city and street at their offsets.
-inline std::string KokyakuRecord(const std::string& name1, const std::string& city, const std::string& street) {
+inline std::string KokyakuRecord(const std::string& name1, const std::string& city, const std::string& street,
+                                 const std::string& name2 = "") {
     std::string r(static_cast<size_t>(Kokyaku_RecLen), ' ');
     r.back() = '\n';
     auto offset = [](int field) {
@@ -30,6 +31,7 @@ inline std::string KokyakuRecord(const std::string& name1, const std::string& ci
         return static_cast<size_t>(at);
     };
     r.replace(offset(KokyakuField_Name_1), name1.size(), name1);
+    r.replace(offset(KokyakuField_Name_2), name2.size(), name2);
     r.replace(offset(KokyakuField_City), city.size(), city);
     r.replace(offset(KokyakuField_Banti), street.size(), street);
     return r;

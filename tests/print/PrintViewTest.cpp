@@ -1,9 +1,12 @@
 // The print preview filled from the document, the customer file and the
 // own-company record; a print that fails at the printer; the settings it
 // shows at start-up.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "PrintFixture.h"
+#include "editor/DenpSpecialLine.h"
 #include "editor/Display.h"
 #include "editor/Grid.h"
 #include "print/preview/PrintView.h"
@@ -153,6 +156,136 @@ TEST_F(PrintViewTest, JobLostAtItsEndStoresNothing) {
     EXPECT_EQ(std::string(Denpyou_Field[DenpyouField_KokyakuName_1]), Padded("山田電気", 40));
     EXPECT_EQ(Session.FocusedName(), "Edit_PanelPrintView_Year");
     EXPECT_TRUE(Visible("Panel_PrintView"));
+}
+
+// F1 on a document with no line to print (none has a description: a line of
+// amounts alone, a description after a blank, a user line whose caption is
+// blank) says so and prints and stores nothing; a document that prints (a
+// special line alone, a described line) is stored and the editor under the
+// preview shows a new one. Either way the preview keeps the focus as it had
+// it, its keys move through its print date, and nothing typed reaches the
+// document under it; its F9 label then gives the focus to the editor's
+// field the preview was opened from, or after a print to the new
+// document's customer name.
+TEST_F(PrintViewTest, F1KeepsTheFocusInThePreviewAndSaysWhenNothingPrints) {
+    Start();
+    SetOwn(JisyaField_UserSentaku_1, "");
+    auto special = [](int button) {
+        Denpyou_CurRow = 0;
+        Denpyou_SpecialLine(button);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> lines;
+        bool prints;
+    } cases[] = {
+        {"no line", [] {}, false},
+        {"amounts alone",
+         [] {
+             SetLine(0, LineField_Suuryou, "3", true);
+             SetLine(0, LineField_JitubaiTanka, "1000", true);
+             SetLine(0, LineField_Kingaku, "3000", true);
+         },
+         false},
+        {"a description after a blank", [] { SetLine(0, LineField_Syousai, " 配線工事"); }, false},
+        {"a user line without a caption", [&] { special(SpecialLine_User_1); }, false},
+        {"a subtotal line alone", [&] { special(SpecialLine_Syoukei); }, true},
+        {"a described line", [] { Describe(1); }, true},
+    };
+    const std::string nothing = "印刷する明細がありません。";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Denpyou_ClearRecord();
+        SetField(DenpyouField_KokyakuName_1, "山田電気");
+        c.lines();
+        Denpyou_ShowHeader();
+        Denpyou_ShowLines();
+        Session.Control("Edit_DenpKokyakuName_2")->SetFocus();
+        ASSERT_TRUE(Session.Key(vk::F3));
+        auto* year = Session.ControlAs<TEdit>("Edit_PanelPrintView_Year");
+        year->SetSel(1, 0);
+        const size_t jobs = Session.RecordingPrinter().Jobs().size(), messages = Session.Messages().size();
+        const int count = Denpyou_Count;
+        ASSERT_TRUE(Session.Click("Label_PanelPrintView_F1"));
+
+        EXPECT_EQ(Session.RecordingPrinter().Jobs().size(), jobs + (c.prints ? 1 : 0));
+        EXPECT_EQ(Denpyou_Count, count + (c.prints ? 1 : 0));
+        ASSERT_EQ(Session.Messages().size(), messages + (c.prints ? 0 : 1));
+        if (!c.prints) {
+            EXPECT_EQ(Session.Messages().back(), nothing);
+        }
+        EXPECT_TRUE(Visible("Panel_PrintView"));
+        EXPECT_EQ(Session.FocusedName(), "Edit_PanelPrintView_Year");
+        EXPECT_EQ(year->SelLength(), 0);
+        EXPECT_EQ(year->CaretPos(), 1);
+        const std::string name1 = Caption("Edit_DenpKokyakuName_1"), field1 = Denpyou_Field[DenpyouField_KokyakuName_1];
+        const std::string stored = Session.ReadFile("Data\\Denpyou.620").value_or("<none>");
+        Session.Key(vk::Return);
+        EXPECT_EQ(Session.FocusedName(), "Edit_PanelPrintView_Month");
+        Session.Type("9");
+        Session.Key(vk::Home);
+        EXPECT_EQ(Session.FocusedName(), "Edit_PanelPrintView_Year");
+        EXPECT_EQ(Caption("Edit_PanelPrintView_Month"), " 9");
+        Session.Key(vk::F1);  // the preview's commands are its labels alone
+        EXPECT_EQ(Caption("Edit_DenpKokyakuName_1"), name1);
+        EXPECT_EQ(std::string(Denpyou_Field[DenpyouField_KokyakuName_1]), field1);
+        EXPECT_EQ(Session.ReadFile("Data\\Denpyou.620").value_or("<none>"), stored);
+
+        ASSERT_TRUE(Session.Click("Label_PanelPrintView_F9"));
+        EXPECT_EQ(Session.FocusedName(), c.prints ? "Edit_DenpKokyakuName_1" : "Edit_DenpKokyakuName_2");
+    }
+}
+
+// A document printed without a customer name is printed, and the store that
+// follows says why it stores nothing; the document stays in the editor.
+TEST_F(PrintViewTest, APrintWithoutACustomerSaysItIsNotStored) {
+    Start();
+    Denpyou_ClearRecord();
+    Describe(1);
+    Denpyou_ShowHeader();
+    Denpyou_ShowLines();
+    Session.Control("Edit_DenpKokyakuName_2")->SetFocus();
+    ASSERT_TRUE(Session.Key(vk::F3));
+    const size_t jobs = Session.RecordingPrinter().Jobs().size();
+    ASSERT_TRUE(Session.Click("Label_PanelPrintView_F1"));
+    EXPECT_EQ(Session.RecordingPrinter().Jobs().size(), jobs + 1);
+    EXPECT_EQ(Denpyou_Count, 0);
+    ASSERT_EQ(Session.Messages().size(), 1u);
+    EXPECT_EQ(Session.Messages().back(), "顧客名が入力されていないため、保存できません。");
+    EXPECT_EQ(Session.FocusedName(), "Edit_PanelPrintView_Year");
+}
+
+// Tab and Shift+Tab go round the preview's own inputs, the no-date box among
+// them where it is shown (the creation date as the footer): no control under
+// the preview takes the focus.
+TEST_F(PrintViewTest, TabGoesRoundThePreviewsInputs) {
+    Start();
+    const struct {
+        const char* footer;
+        std::vector<std::string> ring;  // from the year on
+    } rows[] = {
+        {" ", {"Edit_PanelPrintView_Month", "Edit_PanelPrintView_Day", "Edit_PanelPrintView_Year"}},
+        {"1",
+         {"Edit_PanelPrintView_Month", "Edit_PanelPrintView_Day", "CheckBox_MakeDayNotPrint",
+          "Edit_PanelPrintView_Year"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.footer);
+        SetOwn(JisyaField_BikouPrint, row.footer);
+        Open();
+        ASSERT_EQ(Session.FocusedName(), "Edit_PanelPrintView_Year");
+        for (const std::string& next : row.ring) {
+            Session.Key(vk::Tab);
+            EXPECT_EQ(Session.FocusedName(), next);
+        }
+        for (auto back = row.ring.rbegin() + 1; back != row.ring.rend(); ++back) {
+            Session.Key(vk::Tab, {.Shift = true});
+            EXPECT_EQ(Session.FocusedName(), *back);
+        }
+        Session.Key(vk::Tab, {.Shift = true});
+        EXPECT_EQ(Session.FocusedName(), "Edit_PanelPrintView_Year");
+        ASSERT_TRUE(Session.Click("Label_PanelPrintView_F9"));
+    }
 }
 
 // Every F3 command puts the preview's price captions and remarks back to

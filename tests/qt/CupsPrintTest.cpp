@@ -161,7 +161,7 @@ TEST_F(QueueDoubleTest, ARefusedPrintIsAFailedPrintInTheProgram) {
     EXPECT_EQ(taken.size(), 2u);
     EXPECT_EQ(session.FileSize("Data\\Denpyou.620"), 23000);
     EXPECT_EQ(session.ReadFileAt("Data\\Denpyou.620", 22320, 8), "2025 4 1");  // the issue date
-    EXPECT_EQ(session.FocusedName(), "Edit_DenpKokyakuName_1");
+    EXPECT_EQ(session.FocusedName(), "Edit_PanelPrintView_Year");
 
     session.Click("Label_PanelPrintView_F9");
     session.Click("Label_Job_02");  // every customer's documents: the one stored

@@ -1,5 +1,6 @@
 // A document printed through the Qt printer into a PDF, read back as text:
-// its title, customer, lines and total are on the page.
+// its title, customer, lines and total are on the page, and where the
+// program's faces draw page 1's customer block.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "print/preview/PrintView.h"
 #include "store/Denpyou.h"
 #include "store/Str.h"
+#include "tests/print/PrintFixture.h"
 #include "tools/Headless.h"
 
 namespace {
@@ -57,6 +59,48 @@ TEST(DocumentPdf, PrintedDocumentReadsBackFromThePdf) {
     EXPECT_NE(pages[1].find("照明器具30"), std::string::npos) << pages[1];
     EXPECT_EQ(pages[1].find("山田電気"), std::string::npos) << pages[1];
     EXPECT_EQ(Denpyou_Count, 1);  // and it was stored
+}
+
+// A customer with two name lines and an address on one line or two,
+// printed in the program's faces: the boxes pdftotext reads of the address's
+// words end above name line 1's, the city's above the street's (the program
+// lays them out a line of their size apart, in whole millimetres).
+TEST(DocumentPdf, AnAddressEndsAboveTheFirstOfTwoNameLines) {
+    TestApp();
+    const char* city = "札幌市中央区北一条西";  // 20 bytes: joined with up to 36 more
+    for (const char* street : {"大通西一丁目二番地三号", "大通西一丁目二番地三号山田ビル四階北棟"}) {
+        SCOPED_TRACE(street);
+        Shell_Install(TShellServices{[](const std::string&) { return true; }});
+        THeadlessSession session;
+        ASSERT_TRUE(session.WriteFile("Data\\Kokyaku.620",
+                                      KokyakuRecord(Cp932_FromUtf8("山田工務店"), Cp932_FromUtf8(city),
+                                                    Cp932_FromUtf8(street), Cp932_FromUtf8("札幌支店"))));
+        ASSERT_TRUE(session.Start());
+        TQtPrinter printer{[] { return QString(); }};  // no printer installed: a PDF
+        TPrinter* recorder = Printer_Install(&printer);
+        SetField(DenpyouField_KokyakuName_1, "山田工務店");
+        SetField(DenpyouField_KokyakuName_2, "札幌支店");
+        SetField(DenpyouField_Line(0, LineField_Syousai), "配線工事");
+        Denpyou_Print(PrintView_Gather());
+        Printer_Install(recorder);
+        Shell_Install(TShellServices{});
+
+        std::vector<std::string> pdfs;
+        for (const auto& e : std::filesystem::directory_iterator(session.Folder()))
+            if (e.path().extension() == ".pdf") pdfs.push_back(e.path().string());
+        ASSERT_EQ(pdfs.size(), 1u);
+        const auto cityBox = WordBox(pdfs[0], QString::fromUtf8(city));
+        const auto streetBox = WordBox(pdfs[0], QString::fromUtf8(street));
+        const auto name1Box = WordBox(pdfs[0], QString::fromUtf8("山田工務店"));
+        ASSERT_TRUE(cityBox && streetBox && name1Box) << "pdftotext is needed (scripts/deps.sh test)";
+        EXPECT_LE(streetBox->YMax, name1Box->YMin);
+        const bool joined = Cp932_FromUtf8(city).size() + Cp932_FromUtf8(street).size() <= 56;
+        if (joined) {
+            EXPECT_EQ(cityBox->YMin, streetBox->YMin);
+        } else {
+            EXPECT_LE(cityBox->YMax, streetBox->YMin);
+        }
+    }
 }
 
 }  // namespace

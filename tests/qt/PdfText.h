@@ -1,10 +1,13 @@
 // Reading a printed PDF back with poppler's tools (pdftotext, pdftoppm;
-// scripts/deps.sh test installs them).
+// scripts/deps.sh test installs them): its text, and its words' boxes.
 #pragma once
 
 #include <sys/wait.h>
 
+#include <QRegularExpression>
+#include <QString>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,4 +41,23 @@ inline std::vector<std::string> PdfPageTexts(const std::string& pdf) {
     for (size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1)
         pages.push_back(text.substr(start, ff - start));
     return pages;
+}
+
+struct TWordBox {
+    double XMin, YMin, XMax, YMax;  // points from the page's top-left corner
+};
+
+// The box of the first word of that text on page 1, as pdftotext sees it.
+inline std::optional<TWordBox> WordBox(const std::string& pdf, const QString& word) {
+    const QString html =
+        QString::fromStdString(ShellOutput("pdftotext -f 1 -l 1 -bbox -enc UTF-8 " + ShellQuote(pdf) + " -"));
+    const QRegularExpression re(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(5) == word)
+            return TWordBox{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                            m.captured(4).toDouble()};
+    }
+    return std::nullopt;
 }

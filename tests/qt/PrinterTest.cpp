@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QRegularExpression>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,25 +51,6 @@ TEST(QtPrinter, PdfFileIsNamedAfterTheJobAndTheTime) {
 }
 
 // ------------------------------------------------- a job printed to a PDF
-
-struct TWordBox {
-    double XMin, YMin, XMax, YMax;  // points from the page's top-left corner
-};
-
-// The box of the first word of that text on page 1, as pdftotext sees it.
-std::optional<TWordBox> WordBox(const std::string& pdf, const QString& word) {
-    const QString html =
-        QString::fromStdString(ShellOutput("pdftotext -f 1 -l 1 -bbox -enc UTF-8 " + ShellQuote(pdf) + " -"));
-    const QRegularExpression re(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(5) == word)
-            return TWordBox{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                            m.captured(4).toDouble()};
-    }
-    return std::nullopt;
-}
 
 class QtPdfPrinterTest : public ::testing::Test {
 protected:

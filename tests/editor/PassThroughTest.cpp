@@ -41,6 +41,13 @@ protected:
         Type(text);
         Key(vk::Return);
     }
+    // F1, then the document just stored opened again: the n-th stored.
+    void StoreAndOpen(int n) {
+        Key(vk::F1);
+        ASSERT_EQ(Denpyou_Count, n);
+        Click("Edit_DenpKokyakuName_1");
+        Key(vk::F7);
+    }
     void Tanni_TestUnits(int n) {
         for (int i = 0; i < n; ++i) Str_Pad(("U" + std::to_string(i)).c_str(), Tanni_List[i], 6, 0);
         Tanni_Count = n;
@@ -88,33 +95,29 @@ TEST_F(PassThroughTest, WalkingAStoredDocumentChangesNoStoredByte) {
     Jisya(JisyaField_Hasuu, "1");
     Jisya(JisyaField_Syouhizei, "10");
     Jisya(JisyaField_ZeiTanni, "1");
+    // Each header field typed and left by Return, in its order.
     Click("Edit_DenpKokyakuName_1");
-    Type("山田工務店");
-    Key(vk::Return);
-    Type("営業部");
-    Key(vk::Return);
-    Type("店舗改装");
+    for (const char* text : {"山田工務店", "営業部", "店舗改装"}) {
+        Type(text);
+        Key(vk::Return);
+    }
     Click("Edit_DenpYoukouYear");
-    Type("7");
-    Key(vk::Return);
-    Type("12");
-    Key(vk::Return);
-    Type("31");
-    Key(vk::Return);
-    Put("Edit_DenpSyousai_", 1, "配線工事");
-    Put("Edit_DenpSuuryou_", 1, "2.5");
-    Put("Edit_DenpTanni_", 1, "式");
-    Put("Edit_DenpTanka_", 1, "1000");
-    Put("Edit_DenpTankaRitu_", 1, "85");
-    Put("Edit_DenpSuuryou_", 2, "3");
-    Put("Edit_DenpTanka_", 2, "333");
-    Put("Edit_DenpTankaRitu_", 2, "77");
-    Put("Edit_DenpSuuryou_", 3, "1");
-    Put("Edit_DenpSiire_", 3, "800");
-    Put("Edit_DenpSiireRitu_", 3, "125");
-    Put("Edit_DenpSuuryou_", 4, "2");
-    Put("Edit_DenpTanka_", 4, "1000");
-    Put("Edit_DenpTankaRitu_", 4, "100");
+    for (const char* text : {"7", "12", "31"}) {
+        Type(text);
+        Key(vk::Return);
+    }
+    const struct {
+        const char* Cell;
+        int Row;
+        const char* Text;
+    } typed[] = {
+        {"Edit_DenpSyousai_", 1, "配線工事"}, {"Edit_DenpSuuryou_", 1, "2.5"}, {"Edit_DenpTanni_", 1, "式"},
+        {"Edit_DenpTanka_", 1, "1000"},       {"Edit_DenpTankaRitu_", 1, "85"}, {"Edit_DenpSuuryou_", 2, "3"},
+        {"Edit_DenpTanka_", 2, "333"},        {"Edit_DenpTankaRitu_", 2, "77"}, {"Edit_DenpSuuryou_", 3, "1"},
+        {"Edit_DenpSiire_", 3, "800"},        {"Edit_DenpSiireRitu_", 3, "125"}, {"Edit_DenpSuuryou_", 4, "2"},
+        {"Edit_DenpTanka_", 4, "1000"},       {"Edit_DenpTankaRitu_", 4, "100"},
+    };
+    for (const auto& t : typed) Put(t.Cell, t.Row, t.Text);
     Click(Row("Edit_DenpJitubaiTanka_", 4));
     Key(vk::Back, 9);
     Type("900");
@@ -250,10 +253,7 @@ TEST_F(PassThroughTest, F1StoresTheLineAsShown) {
     Type("2");
     Click("Edit_DenpKoujiName_1");
     Click(Row("Edit_DenpSuuryou_", 1));
-    Key(vk::F1);
-    ASSERT_EQ(Denpyou_Count, 1);
-    Click("Edit_DenpKokyakuName_1");
-    Key(vk::F7);
+    StoreAndOpen(1);
     EXPECT_EQ(LineField(0, LineField_Suuryou), "     2");
     EXPECT_EQ(LineField(0, LineField_TankaRitu), "100");
     EXPECT_EQ(LineField(0, LineField_Kingaku), "      2400");
@@ -263,10 +263,7 @@ TEST_F(PassThroughTest, F1StoresTheLineAsShown) {
     Type("顧客");
     Put("Edit_DenpTanka_", 1, "500");
     ASSERT_EQ(Text("Edit_DenpTankaRitu_01"), "100");
-    Key(vk::F1);
-    ASSERT_EQ(Denpyou_Count, 2);
-    Click("Edit_DenpKokyakuName_1");
-    Key(vk::F7);
+    StoreAndOpen(2);
     EXPECT_EQ(LineField(0, LineField_TankaRitu), "100");
     EXPECT_EQ(LineField(0, LineField_Kingaku), "       500");
     EXPECT_EQ(Field(DenpyouField_Goukei), "       500");

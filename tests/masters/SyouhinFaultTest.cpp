@@ -26,6 +26,15 @@ std::string Products() {
            Syouhin_TestRecord(4, {7}) + Syouhin_TestRecord(5);
 }
 
+// A run on the products and ten categories, the screen of menu entry `job`
+// shown (the products' or the categories').
+std::unique_ptr<TMasterRun> StartOn(const char* job) {
+    auto run = std::make_unique<TMasterRun>();
+    run->StartWith(Hinsyu_TestFile(10), Products());
+    run->Click(job);
+    return run;
+}
+
 // Each step of a deletion in turn fails (a write comes up short, a create,
 // flush, rename ... fails): the file, the count, the screen stay as they
 // were, no scratch file is left, and the user is told. Then the deletion
@@ -34,9 +43,7 @@ TEST(SyouhinFaultSteps, AFailedStepInADeletionChangesNothing) {
     std::unique_ptr<TMasterRun> run;
     const int failed = FaultSteps_Each(
         [&](const std::function<void()>& arm) {
-            run = std::make_unique<TMasterRun>();
-            run->StartWith(Hinsyu_TestFile(10), Products());
-            run->Click("Label_Job_05");
+            run = StartOn("Label_Job_05");
             run->Click("Edit_Syouhin_Kana_03");
             arm();
             run->Key(vk::F4);
@@ -168,9 +175,7 @@ TEST(SyouhinFaultSteps, ANewProductIsAppendedWholeOrNotAtAll) {
     std::unique_ptr<TMasterRun> run;
     const int failed = FaultSteps_Each(
         [&](const std::function<void()>& arm) {
-            run = std::make_unique<TMasterRun>();
-            run->StartWith(Hinsyu_TestFile(10), Products());
-            run->Click("Label_Job_05");
+            run = StartOn("Label_Job_05");
             for (const auto& [cell, text] : typed) {
                 run->Click(cell);
                 run->Type(text);
@@ -234,9 +239,7 @@ TEST(SyouhinFaultSteps, AFailedCategoryDeletionChangesNothing) {
     std::unique_ptr<TMasterRun> run;
     const int failed = FaultSteps_Each(
         [&](const std::function<void()>& arm) {
-            run = std::make_unique<TMasterRun>();
-            run->StartWith(Hinsyu_TestFile(10), Products());
-            run->Click("Label_Job_04");
+            run = StartOn("Label_Job_04");
             run->Click("Edit_Hinsyu_Kana_07");
             arm();
             run->Click("Label_Command_01_F4");

@@ -25,14 +25,26 @@ void SetField(int k, const char* utf8, bool right = false) {
     Str_Pad(Cp932_FromUtf8(utf8).c_str(), Denpyou_Field[k], Denpyou_FieldWidth[k], right ? 1 : 0);
 }
 
+// The document the editor holds printed through the Qt printer with no
+// printer installed: the PDF it leaves in the session's folder ("" when not
+// exactly one).
+std::string PrintToPdf(const THeadlessSession& session) {
+    TQtPrinter printer{[] { return QString(); }};
+    TPrinter* recorder = Printer_Install(&printer);
+    Denpyou_Print(PrintView_Gather());
+    Printer_Install(recorder);
+    Shell_Install(TShellServices{});
+    std::vector<std::string> pdfs;
+    for (const auto& e : std::filesystem::directory_iterator(session.Folder()))
+        if (e.path().extension() == ".pdf") pdfs.push_back(e.path().string());
+    return pdfs.size() == 1 ? pdfs[0] : std::string();
+}
+
 TEST(DocumentPdf, PrintedDocumentReadsBackFromThePdf) {
     TestApp();
     Shell_Install(TShellServices{[](const std::string&) { return true; }});
     THeadlessSession session;
     ASSERT_TRUE(session.Start());
-    TQtPrinter printer{[] { return QString(); }};  // no printer installed: a PDF
-    TPrinter* recorder = Printer_Install(&printer);
-
     SetField(DenpyouField_KokyakuName_1, "山田電気");
     SetField(DenpyouField_Goukei, "1234567", true);
     SetField(DenpyouField_Line(0, LineField_Syousai), "ケーブル VVF2.0");
@@ -42,15 +54,9 @@ TEST(DocumentPdf, PrintedDocumentReadsBackFromThePdf) {
     SetField(DenpyouField_Line(0, LineField_Kingaku), "1234500", true);
     for (int line = 1; line < 30; ++line)
         SetField(DenpyouField_Line(line, LineField_Syousai), ("照明器具" + std::to_string(line + 1)).c_str());
-    Denpyou_Print(PrintView_Gather());
-    Printer_Install(recorder);
-    Shell_Install(TShellServices{});
-
-    std::vector<std::string> pdfs;
-    for (const auto& e : std::filesystem::directory_iterator(session.Folder()))
-        if (e.path().extension() == ".pdf") pdfs.push_back(e.path().string());
-    ASSERT_EQ(pdfs.size(), 1u);
-    const auto pages = PdfPageTexts(pdfs[0]);
+    const std::string pdf = PrintToPdf(session);
+    ASSERT_FALSE(pdf.empty());
+    const auto pages = PdfPageTexts(pdf);
     ASSERT_EQ(pages.size(), 2u) << "pdftotext and python3 are needed (scripts/deps.sh test)";
     for (const char* want :
          {"御見積書", "山田電気様", "¥1,234,567-", "ケーブルVVF2.0", "100m", "12,345", "1,234,500", "照明器具22"})
@@ -76,22 +82,14 @@ TEST(DocumentPdf, AnAddressEndsAboveTheFirstOfTwoNameLines) {
                                       KokyakuRecord(Cp932_FromUtf8("山田工務店"), Cp932_FromUtf8(city),
                                                     Cp932_FromUtf8(street), Cp932_FromUtf8("札幌支店"))));
         ASSERT_TRUE(session.Start());
-        TQtPrinter printer{[] { return QString(); }};  // no printer installed: a PDF
-        TPrinter* recorder = Printer_Install(&printer);
         SetField(DenpyouField_KokyakuName_1, "山田工務店");
         SetField(DenpyouField_KokyakuName_2, "札幌支店");
         SetField(DenpyouField_Line(0, LineField_Syousai), "配線工事");
-        Denpyou_Print(PrintView_Gather());
-        Printer_Install(recorder);
-        Shell_Install(TShellServices{});
-
-        std::vector<std::string> pdfs;
-        for (const auto& e : std::filesystem::directory_iterator(session.Folder()))
-            if (e.path().extension() == ".pdf") pdfs.push_back(e.path().string());
-        ASSERT_EQ(pdfs.size(), 1u);
-        const auto cityBox = WordBox(pdfs[0], QString::fromUtf8(city));
-        const auto streetBox = WordBox(pdfs[0], QString::fromUtf8(street));
-        const auto name1Box = WordBox(pdfs[0], QString::fromUtf8("山田工務店"));
+        const std::string pdf = PrintToPdf(session);
+        ASSERT_FALSE(pdf.empty());
+        const auto cityBox = WordBox(pdf, QString::fromUtf8(city));
+        const auto streetBox = WordBox(pdf, QString::fromUtf8(street));
+        const auto name1Box = WordBox(pdf, QString::fromUtf8("山田工務店"));
         ASSERT_TRUE(cityBox && streetBox && name1Box) << "pdftotext is needed (scripts/deps.sh test)";
         EXPECT_LE(streetBox->YMax, name1Box->YMin);
         const bool joined = Cp932_FromUtf8(city).size() + Cp932_FromUtf8(street).size() <= 56;

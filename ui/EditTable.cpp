@@ -136,6 +136,13 @@ TEdit* TEditCell::Edit() const { return Boxed(Spec()) ? nullptr : Ui_Edit(Name()
 
 void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where) {
     std::vector<TControl*> area;  // the table's edits with their frames
+    // A family's rows, or the rows of a grid, each with what stands in it:
+    // a press anywhere on a row belongs to it (platform/InputArea.h).
+    std::vector<std::vector<TControl*>> family(table.Family > 1 ? table.Family : 0);
+    const auto cellControls = [&](const TEditCell& cell, std::vector<TControl*>& into) {
+        into.push_back(&Ui_Built(form, cell.Name(), where));
+        if (const char* frame = cell.Spec().Frame) into.push_back(&Ui_Built(form, RowName(frame, cell), where));
+    };
     for (int i = 0; i < static_cast<int>(table.Rows.size()); ++i)
         for (int r = 0; r < table.Family; ++r) {
             const TEditCell cell{&table, i, r};
@@ -145,6 +152,7 @@ void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where)
                 area.push_back(&c);
                 if (const char* frame = cell.Spec().Frame) area.push_back(&Ui_Built(form, RowName(frame, cell), where));
             }
+            if (!family.empty()) cellControls(cell, family[r]);
             // A check box outside the focus codes has nothing to ready on
             // focus-in: it keeps the commit flag as the focus found it.
             const bool check = cell.Spec().Input == TEditInput::Check;
@@ -153,8 +161,18 @@ void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where)
             c.OnKeyDown = [cell](TControl*, Word key, TShiftState) { Edit_KeyDown(cell, key); };
             if (check) c.OnClick = [cell](TControl*) { Edit_Click(cell); };
         }
-    // A press between the table's edits goes to the nearest (platform/InputArea.h).
     form.AddInputArea(area);
+    for (int r = 0; r < static_cast<int>(family.size()); ++r)
+        for (const char* prefix : table.RowControls) family[r].push_back(&Ui_Built(form, Ui_RowName(prefix, r + 1), where));
+    if (!family.empty()) form.AddFamily({std::move(family)});
+    for (const TEditGrid& grid : table.Grids) {
+        TFamily lines;
+        for (int line = 0; line < grid.Lines; ++line) {
+            lines.Rows.emplace_back();
+            for (int k = 0; k < grid.Across; ++k) cellControls({&table, grid.First + grid.Across * line + k}, lines.Rows.back());
+        }
+        form.AddFamily(std::move(lines));
+    }
 }
 
 // A cell below the empty row: the focus goes on to the empty row's cell of

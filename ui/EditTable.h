@@ -102,6 +102,15 @@ struct TEditRow {
 
 struct TEditTable;
 struct TEditCell;
+
+// Rows of a table that stand as a grid of their own (the bank accounts),
+// which a press takes as a family's rows (platform/InputArea.h): Lines
+// lines of Across rows each, from the row First on.
+struct TEditGrid {
+    int First = 0;
+    int Across = 1;
+    int Lines = 1;
+};
 // The code of an input of a family stepped by the table's CodeStep.
 constexpr int Edit_SteppedCode(const TEditCell& cell);
 
@@ -122,6 +131,11 @@ struct TEditCell {
 struct TEditTable {
     std::span<const TEditRow> Rows;
     int Family = 1;                              // rows of controls of each row, named Edit + "01" ...
+    // A family's other controls of each row by their names' prefixes (its
+    // number, the labels and frames standing in its cells), + "01" ...: a
+    // press on any of them belongs to the row (platform/InputArea.h).
+    std::span<const char* const> RowControls = {};
+    std::span<const TEditGrid> Grids = {};       // rows that stand as a grid of their own
     int CodeStep = 0;                            // a family's codes: Code + CodeStep * row ...
     int (*CodeOf)(const TEditCell& cell) = Edit_SteppedCode;  // ... or each of its own
     bool Lock = true;                            // focus-in gives way to the lock

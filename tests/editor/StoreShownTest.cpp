@@ -148,8 +148,9 @@ TEST_F(StoreShownTest, F1UnderTheUnitChooserStoresTheUnitItsReturnWould) {
 }
 
 // Without a customer name nothing is stored and the focus stays: the field
-// holds what it showed, shows it bare and selected, and typing over it is
-// stored by the next focus-out, and then by F1 with a customer.
+// holds what it showed, shows it bare (selected after the key, not after the
+// bar's press), and what is typed then is stored by the next focus-out, and
+// then by F1 with a customer.
 TEST_F(StoreShownTest, ARefusedStoreLeavesTheFieldToCommitAgain) {
     Tanni_TestUnits(3);
     const struct {
@@ -175,15 +176,18 @@ TEST_F(StoreShownTest, ARefusedStoreLeavesTheFieldToCommitAgain) {
             EXPECT_FALSE(ChooserShown());
             EXPECT_EQ(Trimmed(Field(k)), "12");
             EXPECT_EQ(Text(c.Cell), "12");
-            EXPECT_EQ(Edit(c.Cell)->SelLength(), 2);
+            // The bar's F1 is a press, which leaves nothing selected: the
+            // typing goes on after the text.
+            EXPECT_EQ(Edit(c.Cell)->SelLength(), bar ? 0 : 2);
+            const std::string typed = bar ? "1234" : "34";
             Type("34");
             Click("Edit_DenpPlace");
-            EXPECT_EQ(Trimmed(Field(k)), "34");
+            EXPECT_EQ(Trimmed(Field(k)), typed);
             Click("Edit_DenpKokyakuName_1");
             Type("顧客");
             F1(bar);
             ASSERT_EQ(Denpyou_Count, ++n);
-            EXPECT_EQ(Trimmed(Stored(n, k)), "34");
+            EXPECT_EQ(Trimmed(Stored(n, k)), typed);
         }
 }
 

@@ -182,10 +182,10 @@ TEST_F(ValueCellsTanniTest, AUnitStoredByReturnAndTypedAgain) {
         Type("U7");
         Key(vk::Return);
         ASSERT_EQ(LineField(4, LineField_Tanni), Unit(7));
-        Type("m");  // before the unit: the caret stands at the start
+        Type("m");  // after the unit: the caret stands at its end
         if (leaveByReturn) Key(vk::Return);
         else Click("Edit_DenpPlace");
-        EXPECT_EQ(LineField(4, LineField_Tanni), Padded("mU7", 6));
+        EXPECT_EQ(LineField(4, LineField_Tanni), Padded("U7m", 6));
         EXPECT_EQ(Focused(), leaveByReturn ? "Edit_DenpTanka_05" : "Edit_DenpPlace");
     }
 }

@@ -148,6 +148,7 @@ void BindHandlers(TForm& form) {
         edit.OnEnter = [row](TControl*) { Edit_DenpSyousai_Enter(row); };
         edit.OnExit = [row](TControl*) { Edit_DenpSyousai_Exit(row); };
         edit.OnKeyDown = [row](TControl*, Word key, TShiftState) { Edit_DenpSyousai_KeyDown(row, key); };
+        edit.OnMouseDown = [row](TControl*, TMouseButton, TShiftState, int, int) { Edit_DenpSyousai_MouseDown(row); };
     }
     Denpyou_WatchTyping(form);
     ValueCells_BindHandlers(form);

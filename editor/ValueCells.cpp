@@ -224,7 +224,6 @@ void ValueCells_SetTanniHost() { TanniChoose_SetHost(Denpyou_TanniHost); }
 
 void ValueCell_Enter(int column, int row) {
     const int row0 = row - 1;
-    if (Focus_Locked()) return;
     if ((column != GridColumn_Tanni || row0 == Tanni_BarRow) && Denpyou_CommandMode != TCommandMode::Values) {
         Denpyou_CommandMode = TCommandMode::Values;
         Denpyou_SetCommandBar(TCommandMode::Values);

@@ -186,7 +186,6 @@ void EnterEmptyRowInstead(const TEditCell& cell, int emptyRow) {
 
 void Edit_Enter(const TEditCell& cell) {
     const TEditTable& t = *cell.Table;
-    if (t.Lock && Focus_Locked()) return;
     if (t.EmptyRow)
         if (const int empty = t.EmptyRow(); cell.Row > empty) {
             EnterEmptyRowInstead(cell, empty);
@@ -221,16 +220,8 @@ void Edit_KeyDown(const TEditCell& cell, Word key) {
     }
 }
 
-void Edit_Click(const TEditCell& cell) {
-    // Under the lock the box took no focus: its click changes nothing, and
-    // the box shows its field again (the click that this fires finds it so).
-    if (cell.Table->Lock && Popup_Lock) {
-        const char* field = FieldOf(cell);
-        if (auto* box = dynamic_cast<TCheckBox*>(cell.Control()); box && field) box->SetChecked(Num_ReadInt(field) != 0);
-        return;
-    }
-    Edit_Commit(cell);
-}
+// (Under a lock a box held takes no click: ui/Focus.h.)
+void Edit_Click(const TEditCell& cell) { Edit_Commit(cell); }
 
 bool Edit_Commit(const TEditCell& cell) {
     const TEditRow& row = cell.Spec();

@@ -19,7 +19,8 @@ namespace {
 
 using TSteps = std::function<void(THeadlessSession&)>;
 
-// A category named, two products, a unit, a customer; then the editor.
+// A category named, two products, a unit, a customer of two lines; then the
+// editor.
 void Data(THeadlessSession& s) {
     ASSERT_TRUE(s.Start());
     ASSERT_TRUE(s.Click("Label_Job_04"));
@@ -38,6 +39,8 @@ void Data(THeadlessSession& s) {
     ASSERT_TRUE(s.Click("Label_Job_03"));
     ASSERT_TRUE(s.Key(vk::F9));
     ASSERT_TRUE(s.Type("山田"));
+    ASSERT_TRUE(s.Key(vk::Return));
+    ASSERT_TRUE(s.Type("本店"));
     ASSERT_TRUE(s.Key(vk::Return));
     ASSERT_TRUE(s.Click("Label_Job_01"));
 }
@@ -148,6 +151,49 @@ TEST(ChooserPress, ThePanelOfAChooserWithoutALockKeepsItsPresses) {
         EXPECT_TRUE(session.ControlAs<TCheckBox>("CheckBox1_DenpyouTateEdit")->Checked());
         ASSERT_TRUE(session.Click("Label_Denpyou_NextPage"));
         EXPECT_EQ(Denpyou_TopLine, 10);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever code a press runs, the field it leaves focused shows nothing
+// selected, the caret after its text: the menu showing a screen, a row of
+// the document list opening a document, a bar label stepping to another, a
+// chooser picked or closed.
+TEST(PressedCode, LeavesNothingSelected) {
+    THeadlessSession session;
+    Data(session);
+    ASSERT_TRUE(session.Click("Edit_DenpKokyakuName_1"));
+    ASSERT_TRUE(session.Type("山田商店"));
+    ASSERT_TRUE(session.Key(vk::Return));
+    ASSERT_TRUE(session.Key(vk::F1));
+    const struct {
+        const char* What;
+        TSteps Steps;
+        const char* Focused;
+    } cases[] = {
+        {"the menu shows a screen", Steps({"Label_Job_03"}), "Edit_PanelKokyaku_Name_1_01"},
+        {"a row of the list opens a document",
+         Steps({"Label_Job_02", "Label_SearchExec", "Label_Denpyou_SubList_No_01"}), "Edit_DenpKokyakuName_1"},
+        {"a bar label steps to another document", Steps({"Label_Command_01_F8", "Label_Command_01_F7"}),
+         "Edit_DenpKokyakuName_1"},
+        {"the customer chooser picked", Steps({"Edit_DenpKokyakuName_2", "Label_KokyakuListSW",
+                                               "Label_KokyakuChoose_Name_1_01"}),
+         "Edit_DenpKokyakuName_2"},
+        {"the category chooser closed from another row",
+         Steps({"Label_Job_05", "Edit_Syouhin_Name_01", "Label_Syouhin_Hinsyu_02", "Label_Panel_ChooseHinsyu_Close"}),
+         "Edit_Syouhin_Name_02"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Steps(session);
+        ASSERT_EQ(session.FocusedName(), c.Focused);
+        const auto* edit = session.ControlAs<TEdit>(c.Focused);
+        EXPECT_NE(edit->Text(), "");
+        EXPECT_EQ(edit->SelLength(), 0);
+        EXPECT_EQ(edit->CaretPos(), static_cast<int>(edit->Text().size()));
     }
 }
 

@@ -266,8 +266,8 @@ void TForm::PressControl(TControl* control, int x, int y) {
             const int py = y + control->ScreenTop() - edit->Parent()->ScreenTop();
             pressed_ = edit;
             pressedVia_ = control;
-            if (edit->OnMouseDown)
-                edit->OnMouseDown(edit, TMouseButton::mbLeft, {}, InputArea_NearestX(edit, px), InputArea_NearestY(edit, py));
+            const int ex = InputArea_NearestX(edit, px), ey = InputArea_NearestY(edit, py);
+            if (edit->OnMouseDown) edit->OnMouseDown(edit, TMouseButton::mbLeft, {}, ex, ey);
             return;
         }
         case TPressPlace::Itself:

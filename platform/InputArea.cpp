@@ -24,7 +24,9 @@ constexpr int Overlap_Slack = 4;
 struct TRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
     bool Holds(int x, int y) const { return x >= Left && y >= Top && x < Right && y < Bottom; }
-    bool Holds(const TRect& r) const { return r.Left >= Left && r.Top >= Top && r.Right <= Right && r.Bottom <= Bottom; }
+    bool Holds(const TRect& r) const {
+        return r.Left >= Left && r.Top >= Top && r.Right <= Right && r.Bottom <= Bottom;
+    }
     bool Empty() const { return Right <= Left || Bottom <= Top; }
     bool OnLine(int y) const { return y >= Top && y < Bottom; }
     long Area() const { return long(Right - Left) * long(Bottom - Top); }
@@ -173,7 +175,7 @@ TRect ExtentIn(const TControl* input, const TControl* frame, const std::vector<c
     return Union(e, own);
 }
 
-// The frame shapes among a control's siblings that hold it.
+// The smallest frame shape among a control's siblings that holds it.
 const TControl* SmallestFrame(const TControl* c) {
     const TControl* frame = nullptr;
     for (const TControl* f : c->Parent()->Children())
@@ -230,7 +232,8 @@ void AddFamilyBoxes(const TControl* top, const TFamily& family, TLayout& L,
                     grew = true;
                 }
         }
-        std::sort(column.begin(), column.end(), [&](size_t a, size_t b) { return rows[a].Rect.Top < rows[b].Rect.Top; });
+        std::sort(column.begin(), column.end(),
+                  [&](size_t a, size_t b) { return rows[a].Rect.Top < rows[b].Rect.Top; });
         TBox box{.Rect = across, .Region = -1, .Rows = {}};
         for (size_t k = 0; k < column.size(); ++k) {
             const TRect& r = rows[column[k]].Rect;

@@ -29,7 +29,8 @@ inline std::string Window_Scene(const TForm& form) {
         scene += " " + std::to_string(c->Color) + "/" + std::to_string(c->Font.Color) + "\n";
     }
     const TControl* focused = form.ActiveControl();
-    scene += "focus " + (focused ? focused->Name() : std::string("none")) + (form.TypingDropped() ? " dropped\n" : "\n");
+    scene += "focus " + (focused ? focused->Name() : std::string("none"));
+    scene += form.TypingDropped() ? " dropped\n" : "\n";
     return scene;
 }
 

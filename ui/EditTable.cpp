@@ -163,13 +163,15 @@ void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where)
         }
     form.AddInputArea(area);
     for (int r = 0; r < static_cast<int>(family.size()); ++r)
-        for (const char* prefix : table.RowControls) family[r].push_back(&Ui_Built(form, Ui_RowName(prefix, r + 1), where));
+        for (const char* prefix : table.RowControls)
+            family[r].push_back(&Ui_Built(form, Ui_RowName(prefix, r + 1), where));
     if (!family.empty()) form.AddFamily({std::move(family)});
     for (const TEditGrid& grid : table.Grids) {
         TFamily lines;
         for (int line = 0; line < grid.Lines; ++line) {
             lines.Rows.emplace_back();
-            for (int k = 0; k < grid.Across; ++k) cellControls({&table, grid.First + grid.Across * line + k}, lines.Rows.back());
+            for (int k = 0; k < grid.Across; ++k)
+                cellControls({&table, grid.First + grid.Across * line + k}, lines.Rows.back());
         }
         form.AddFamily(std::move(lines));
     }

@@ -287,7 +287,8 @@ struct PressRuleFixture : ::testing::Test {
     TEdit* Edit(const char* name) { return form.FindAs<TEdit>(name); }
 
     PressRuleFixture() {
-        for (TControl* c : form.AllControls()) c->OnEnter = [this](TControl* s) { log.push_back("enter " + s->Name()); };
+        for (TControl* c : form.AllControls())
+            c->OnEnter = [this](TControl* s) { log.push_back("enter " + s->Name()); };
         form.AddFamily({{{no1, row1a, row1b, amount1, form.Find("FrameRow1A"), form.Find("FrameRow1B")},
                          {no2, row2a, row2b, amount2, form.Find("FrameRow2A"), form.Find("FrameRow2B")}}});
         row2b->SetEnabled(false);

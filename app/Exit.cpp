@@ -15,7 +15,12 @@
 #include "ui/Ui.h"
 
 bool ExitChoose_No = true;
-const TLockHolder Lock_ExitChoose{"the exit question"};
+// While the question is up only it takes presses and the focus, besides what
+// the window keeps live under every lock (the bar, whose keys it holds, the
+// menu's exit entry, which asks again): a press on a screen or a chooser
+// under it does nothing, Tab and code reach none of their controls, and the
+// keys stay with the question.
+const TLockHolder Lock_ExitChoose{.Name = "the exit question", .Panel = "Panel_ExitChoose"};
 
 namespace {
 
@@ -25,29 +30,8 @@ constexpr TColor Exit_PanelColor = 14803455;  // light pink
 // goes back to when the focus code names no control that can take it.
 TControl* Exit_ReturnTo = nullptr;
 
-// While the question is up, only the window's own panels take presses (the
-// question, the menu, whose exit entry asks again, and the bar, whose keys
-// the question holds): a press on a screen or a chooser under it does
-// nothing, Tab reaches none of their controls, and the keys stay with the
-// question.
-void Exit_HoldPresses(bool hold) {
-    if (!Form_Syori_01) return;
-    if (!hold) {
-        Form_Syori_01->Held = nullptr;
-        return;
-    }
-    Form_Syori_01->Held = [](const TControl* control) {
-        const TControl* top = control;
-        while (top->Parent()) top = top->Parent();
-        for (const TPanelPlace& own : App_Panels)
-            if (top->Name() == own.Name) return false;
-        return true;
-    };
-}
-
 void Exit_HideQuestion() {
     if (TPanel* p = Ui_Panel("Panel_ExitChoose")) p->Hide();
-    Exit_HoldPresses(false);
     Popup_LockRelease(Lock_ExitChoose);
 }
 
@@ -116,7 +100,6 @@ void Exit_CreateControls(TForm& form) {
 void Exit_Reset() {
     ExitChoose_No = true;
     Exit_ReturnTo = nullptr;
-    Exit_HoldPresses(false);
 }
 
 void App_Exit() {
@@ -137,7 +120,6 @@ void App_Exit() {
         Exit_ReturnTo = Form_Syori_01->ActiveControl();
         panel->SetBounds(308, 308, panel->Width, panel->Height);
         panel->Show();
-        Exit_HoldPresses(true);
     }
     if (edit->Focused()) Edit_ExeitChooseEnter();  // asked again: "いいえ" once more
     else edit->SetFocus();

@@ -10,7 +10,9 @@
 #include "ui/Build.h"
 #include "ui/Commands.h"
 #include "ui/Folder.h"
+#include "ui/Focus.h"
 #include "ui/Help.h"
+#include "ui/Menu.h"
 #include "ui/Screen.h"
 #include "ui/Ui.h"
 
@@ -24,7 +26,19 @@ void Wiring_Register() {
     Help_SetShow(HelpLine_Show);
 }
 
+namespace {
+
+// What acts under every lock: the bar (the keys are the holder's), the help
+// line's link, and the menu's exit entry, which asks again.
+bool LiveUnderEveryLock(const TControl* control) {
+    return Lock_OnPanel(control, "Panel_Command_01") || Lock_OnPanel(control, "Panel_Msg") ||
+           Menu_ActsUnderLock(control);
+}
+
+}  // namespace
+
 void Wiring_CreateControls(TForm& form) {
+    Lock_SetLiveEverywhere(LiveUnderEveryLock);
     Ui_NewWindow();
     Folder_CreatePanels(form, App_Panels);
     Ui_Build(form, {TControlKind::Label, "Label_Date", nullptr, 94, 738, 147, 17});

@@ -7,7 +7,6 @@
 #include "editor/DenpyouTyped.h"
 #include "editor/Display.h"
 #include "editor/Grid.h"
-#include "masters/categories/HinsyuChoose.h"
 #include "store/Denpyou.h"
 #include "store/Jisya.h"
 #include "store/Number.h"
@@ -118,7 +117,8 @@ void Denpyou_PlaceSpecialButtons() {
 }
 
 void Denpyou_SpecialLine(int button) {
-    if (button < 0 || button >= SpecialLine_Count || HinsyuChoose_Shown()) return;
+    // (The category chooser over the product chooser holds the buttons.)
+    if (button < 0 || button >= SpecialLine_Count) return;
     if (!Denpyou_HasCursorRow()) return;
     const TSpecialButton& b = Buttons[button];
     const int line = Denpyou_TopLine + Denpyou_CurRow;

@@ -93,32 +93,36 @@ constexpr THeaderField Header_Fields[] = {
     {"Edit_DenpYoukouDay", {880, 64, 25}, {884, 66, 19}, 2, false},
 };
 
-// The grid's headings, then its rows from the column table. The rows' cells,
-// their labels too, are one input area: a press on a line between them or on
-// a label goes to the nearest cell.
+// The grid's headings, then its rows from the column table. Each row, its
+// number and amount labels too, is a family's row: a press anywhere on it
+// belongs to its cell nearest the press (platform/InputArea.h).
 void Grid_CreateControls(TForm& form) {
     std::vector<TControl*> cells;
+    TFamily rows;
     for (const TGridColumn& col : Grid_Columns)
         Ui_Build(form, {TControlKind::Label, (std::string("Label_Head_") + col.Prefix).c_str(), Panel, col.Head.Left,
                         Grid_HeadTop, col.Head.Width, Grid_HeadHeight, col.Heading, clMoneyGreen, clBlack, -12,
                         nullptr, TAlignment::taCenter});
     for (int row = 1; row <= Denpyou_GridRows; ++row) {
         const int step = Grid_RowStep * (row - 1);
+        std::vector<TControl*>& line = rows.Rows.emplace_back();
         for (const TGridColumn& col : Grid_Columns) {
             const std::string name = Ui_RowName(col.Prefix, row);
             if (col.Kind == TControlKind::Label) {
-                cells.push_back(Ui_Build(form, {TControlKind::Label, name.c_str(), Panel, col.Edit.Left,
-                                                Grid_EditTop + step, col.Edit.Width, Edit_Height, "", col.Color,
-                                                col.FontColor, col.FontHeight, *col.Font, col.Align}));
+                line.push_back(Ui_Build(form, {TControlKind::Label, name.c_str(), Panel, col.Edit.Left,
+                                               Grid_EditTop + step, col.Edit.Width, Edit_Height, "", col.Color,
+                                               col.FontColor, col.FontHeight, *col.Font, col.Align}));
                 continue;
             }
             FramedEdit(form, name, Ui_RowName(col.Frame, row), {col.Box.Left, Grid_FrameTop + step, col.Box.Width},
                        {col.Edit.Left, Grid_EditTop + step, col.Edit.Width}, col.Width,
                        {col.Pen, col.Fill, col.Color, col.FontColor, *col.Font, col.FontHeight, col.Align, col.Ime},
-                       &cells);
+                       &line);
         }
+        cells.insert(cells.end(), line.begin(), line.end());
     }
     form.AddInputArea(cells);
+    form.AddFamily(std::move(rows));
 }
 
 // The half-page buttons, level with the total.
@@ -144,6 +148,7 @@ void BindHandlers(TForm& form) {
         edit.OnEnter = [row](TControl*) { Edit_DenpSyousai_Enter(row); };
         edit.OnExit = [row](TControl*) { Edit_DenpSyousai_Exit(row); };
         edit.OnKeyDown = [row](TControl*, Word key, TShiftState) { Edit_DenpSyousai_KeyDown(row, key); };
+        edit.OnMouseDown = [row](TControl*, TMouseButton, TShiftState, int, int) { Edit_DenpSyousai_MouseDown(row); };
     }
     Denpyou_WatchTyping(form);
     ValueCells_BindHandlers(form);

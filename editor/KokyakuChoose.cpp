@@ -22,7 +22,6 @@ TListWindow KokyakuChoose_Window{
 int& KokyakuChoose_Top = KokyakuChoose_Window.Top;
 int& KokyakuChoose_Row = KokyakuChoose_Window.Row;
 int KokyakuChoose_CodeSaved = KokyakuChoose_FirstReturn;
-const TLockHolder Lock_KokyakuChoose{"the customer chooser"};
 
 namespace {
 
@@ -34,6 +33,15 @@ constexpr int Row_Pitch = 20;
 // The "一覧" button beside the customer name.
 constexpr const char* ListShape = "Shape_KokyakuListSW";
 constexpr const char* ListLabel = "Label_KokyakuListSW";
+
+// Under its lock, beside its panel: "一覧", whose second click closes it.
+bool LiveUnder(const TControl* control) { return control->Name() == ListLabel; }
+
+}  // namespace
+
+const TLockHolder Lock_KokyakuChoose{.Name = "the customer chooser", .Panel = Panel, .Live = LiveUnder};
+
+namespace {
 
 TLabel* NameLabel(int line, int row) {
     return Ui_Label(
@@ -93,10 +101,10 @@ void CloseAs(TColor look, TColor text) {
     Focus_Restore();
 }
 
+// (Under another chooser or the exit question it is held: ui/Focus.h.)
 void ListSWClick() {
     if (!KokyakuChoose_Shown()) {
-        // Under another chooser or the exit question the keys stay there.
-        if (!Focus_Locked()) Open();
+        Open();
         return;
     }
     CloseAs(clOlive, clNone);

@@ -39,7 +39,6 @@ inline constexpr TEditRow KokyakuChoose_CommandRows[] = {
 };
 inline constexpr TEditTable KokyakuChoose_CommandTable{
     .Rows = KokyakuChoose_CommandRows,
-    .Lock = false,
     .Trim = false,
     .FunctionKeys = false,  // its own: KokyakuChoose_CommandKey
     .Entered = KokyakuChoose_CommandEntered,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "editor/CommandBarMode.h"
 #include "editor/DenpyouCommands.h"
@@ -70,12 +71,21 @@ void HinsyuPicked(int position) {
     SyouhinChoose_Hinsyu = position;
     SyouhinChoose_LoadHinsyu();
 }
+// Under it the product list (its rows and arrows), the category's name and
+// "F1 品種変更", which closes it, take clicks; the special-line buttons and
+// "F9 閉じる" do not.
+bool LiveUnderHinsyu(const TControl* control) {
+    const std::string& name = control->Name();
+    return Lock_OnPanel(control, SyouhinChoose_ListBand) || name == "Labe_SyouhinChoose_HinsyuName" ||
+           name == "Label_HinsyuChange";
+}
 const THinsyuChooseHost Hinsyu_Host{
     .Job = Job_Denpyou,
     .Left = 594,
     .Top = 56,
     .KeysOff = Command_Keys({vk::F3, vk::F4, vk::F5, vk::F6}),
     .Picked = HinsyuPicked,
+    .Live = LiveUnderHinsyu,
 };
 
 // A new window: the first category, no hit.

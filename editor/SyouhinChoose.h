@@ -15,8 +15,9 @@
 class TForm;
 
 inline constexpr const char* SyouhinChoose_Panel = "Panel_SyouhinChoose";
-// The top band, which holds the special-line buttons.
+// The top band, which holds the special-line buttons, and the list's.
 inline constexpr const char* SyouhinChoose_ButtonBand = "Panel1";
+inline constexpr const char* SyouhinChoose_ListBand = "Panel3";
 
 constexpr int SyouhinChoose_Rows = 20;
 constexpr int SyouhinChoose_HitMax = 1000;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* Panel = SyouhinChoose_Panel;
 constexpr const char* KeyBand = "Panel2";
-constexpr const char* ListBand = "Panel3";
+constexpr const char* ListBand = SyouhinChoose_ListBand;
 constexpr TColor clSkyBlue = 0xF0CAA6;
 constexpr TColor clMoneyGreen = 0xC0DCC0;
 constexpr TColor Count_Ground = 14583608;
@@ -87,9 +87,8 @@ void BuildList(TForm& form) {
 
 // The check box never keeps the focus: taking it flips its tick, and the
 // focus goes back to the grid (its first description when the focus was
-// elsewhere). Under a chooser's lock it is refused as every input is.
+// elsewhere). A chooser's lock holds it as every input (ui/Focus.h).
 void TateEditEnter(TControl* box) {
-    if (Focus_Locked()) return;
     auto* check = static_cast<TCheckBox*>(box);
     check->SetChecked(!check->Checked());
     const int first = Grid_CellCode(GridColumn_Syousai, 0);

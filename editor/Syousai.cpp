@@ -69,7 +69,6 @@ void Syousai_Home(int row) {
 }  // namespace
 
 void Edit_DenpSyousai_Enter(int row) {
-    if (Focus_Locked()) return;
     if (Denpyou_CommandMode != TCommandMode::Syousai) {
         Denpyou_CommandMode = TCommandMode::Syousai;
         Denpyou_SetCommandBar(TCommandMode::Syousai);
@@ -109,6 +108,10 @@ void Edit_DenpSyousai_KeyDown(int row, Word key) {
         case vk::F7: break;  // no previous document from the grid
         default: Command_ForKey(key); break;  // the other function keys and Esc
     }
+}
+
+void Edit_DenpSyousai_MouseDown(int) {
+    if (SyouhinChoose_Shown()) SyouhinChoose_Close();
 }
 
 TEdit* Syousai_CommitFocused() {

@@ -9,6 +9,10 @@ class TEdit;
 void Edit_DenpSyousai_Enter(int row);
 void Edit_DenpSyousai_Exit(int row);
 void Edit_DenpSyousai_KeyDown(int row, Word key);
+// A press on a description cell (or on what its row passes to it) closes
+// the open product chooser: the user means the line's own text, which the
+// chooser's Return would replace with its pick.
+void Edit_DenpSyousai_MouseDown(int row);
 
 // The cursor row's description cell, when it holds the focus and what it
 // shows is not stored yet, committed as its Return commits it, but the

@@ -122,13 +122,13 @@ void NumberReturn(int column, int row0) {
     NumberCommit(column, edit);
     if (column == GridColumn_Jitubai) JitubaiOn(row0, edit);
     else FocusCell(Value_Columns[column].Return, row0);
-    // The focus stayed in this cell (the last line's store was refused):
-    // its next focus-out commits what it then shows, and typing replaces the
-    // text as after a focus-in, rather than meeting a field already full.
+    // The focus stayed in this cell (the last line's store was refused, and
+    // the user told why): its next focus-out commits what it then shows, and
+    // it shows its bare value, the caret after it, nothing selected, as a
+    // refused F1 leaves it.
     if (edit && edit->Focused()) {
         Flag_EnterCommitted = false;
         Grid_TrimForTyping(column, edit);
-        edit->SelectAll();
     }
 }
 
@@ -232,7 +232,6 @@ void ValueCells_SetTanniHost() { TanniChoose_SetHost(Denpyou_TanniHost); }
 
 void ValueCell_Enter(int column, int row) {
     const int row0 = row - 1;
-    if (Focus_Locked()) return;
     if ((column != GridColumn_Tanni || row0 == Tanni_BarRow) && Denpyou_CommandMode != TCommandMode::Values) {
         Denpyou_CommandMode = TCommandMode::Values;
         Denpyou_SetCommandBar(TCommandMode::Values);

@@ -95,7 +95,8 @@ TEdit::TEdit(TForm* form, std::string name, TControl* parent)
 // there (a page or half page moved under it, a chooser's pick, a special
 // line's caption) would come filled with blanks to the field's width, the
 // edit full and the next key refused without a sign. It shows the bare text
-// instead, whole characters up to MaxLength.
+// instead, whole characters up to MaxLength, with the caret after it: what
+// is typed next joins the text at its end, never glued unseen before it.
 void TEdit::SetTextAsStored(const std::string& text) {
     text_ = text;
     anchor_ = caret_ = selStart_ = 0;

@@ -156,12 +156,11 @@ public:
     TEdit(TForm* form, std::string name, TControl* parent);
 
     const std::string& Text() const { return text_; }
-    // From code: no OnChange, nothing selected, the caret before the text
-    // (it shows from its start). While the edit has the focus the text shows
-    // bare, as its focus-in shows it: without the blanks and line feeds
-    // around it (the fill of a fixed-width field), cut to MaxLength, with
-    // the caret after it, so that what is typed next is added to it and kept
-    // up to MaxLength.
+    // From code: no OnChange, nothing selected, the caret before the text.
+    // While the edit has the focus the text shows bare, as its focus-in
+    // shows it: without the blanks and line feeds around it (the fill of a
+    // fixed-width field), cut to MaxLength, with the caret after it, so that
+    // what is typed next is kept up to MaxLength and follows the text.
     void SetText(const std::string& text);
     // A commit's text, exactly as its field stores it (padded to its width),
     // focused or not: the focus leaves the edit after a commit, or the
@@ -218,6 +217,7 @@ private:
     // back to it (TFocusWay::Back).
     std::string leftText_;
     int leftStart_ = 0, leftLength_ = 0;
+    bool leftDropped_ = false;  // typing was dropped (TForm::TypingDropped)
 };
 
 class TCheckBox : public TControl {

@@ -25,23 +25,40 @@ TControl* TForm::Find(const std::string& name) const {
 
 // ------------------------------------------------------------------ focus
 
-// The edit left keeps its text and selection as the user left them, for the
-// focus given back to it (TFocusWay::Back).
-void TForm::NoteLeaving(TControl* control) {
+// The edit left keeps its text and selection as the user left them, and
+// whether typing was dropped, for the focus given back to it
+// (TFocusWay::Back).
+void TForm::NoteLeaving(TControl* control, bool typingDropped) {
     if (control->Kind() != TControlKind::Edit) return;
     auto* edit = static_cast<TEdit*>(control);
     edit->leftText_ = edit->Text();
     edit->leftStart_ = edit->SelStart();
     edit->leftLength_ = edit->SelLength();
+    edit->leftDropped_ = typingDropped;
+}
+
+void TForm::SetTypingDropped(bool dropped) {
+    if (typingDropped_ == dropped) return;
+    typingDropped_ = dropped;
+    if (host_) host_->FocusChanged();
+    Invalidate();
 }
 
 void TForm::FocusControl(TControl* control, TFocusWay way) {
-    if (!control || control == focused_ || !control->CanFocus()) return;
+    if (!control || !control->CanFocus() || (Held && Held(control))) return;
+    if (control == focused_) {
+        // The program sets the focus where it is, outside a press: the
+        // control is readied for typing (a key's move that stays).
+        if (!Pressing() && way != TFocusWay::Back) SetTypingDropped(false);
+        return;
+    }
     TControl* left = focused_;
+    const bool leftDropped = typingDropped_;
     focused_ = control;
+    typingDropped_ = false;
     if (host_) host_->FocusChanged();
     Invalidate();
-    if (left) NoteLeaving(left);
+    if (left) NoteLeaving(left, leftDropped);
     if (left && left->OnExit) left->OnExit(left);
     if (focused_ != control) return;  // the focus-out sent the focus elsewhere
     if (control->Kind() == TControlKind::Edit) static_cast<TEdit*>(control)->modified_ = false;
@@ -60,12 +77,19 @@ void TForm::FocusControl(TControl* control, TFocusWay way) {
                 case TFocusWay::Press:
                 case TFocusWay::PassedOn: break;  // the press places the caret
                 case TFocusWay::Code:
-                    if (edit->AutoSelect) edit->SelectAll();
+                    // Code run by a press (a list row opening a document, a
+                    // bar label, a chooser's pick) selects nothing: only the
+                    // user's own keys select.
+                    if (edit->AutoSelect && !Pressing()) edit->SelectAll();
                     else edit->SetSel(end, 0);
                     break;
                 case TFocusWay::Back:
-                    if (edit->Text() == edit->leftText_) edit->SetSel(edit->leftStart_, edit->leftLength_);
-                    else edit->SetSel(end, 0);
+                    if (edit->Text() == edit->leftText_) {
+                        edit->SetSel(edit->leftStart_, edit->leftLength_);
+                        SetTypingDropped(edit->leftDropped_);
+                    } else {
+                        edit->SetSel(end, 0);
+                    }
                     break;
                 case TFocusWay::HandedOn: edit->SetSel(end, 0); break;
             }
@@ -82,9 +106,11 @@ void TForm::FocusControl(TControl* control, TFocusWay way) {
 void TForm::ControlLostVisibility(TControl* control) {
     if (!focused_ || !control->Contains(focused_) || focused_->CanFocus()) return;
     TControl* left = focused_;
+    const bool leftDropped = typingDropped_;
     focused_ = nullptr;
+    typingDropped_ = false;
     if (host_) host_->FocusChanged();
-    NoteLeaving(left);
+    NoteLeaving(left, leftDropped);
     if (left->OnExit) left->OnExit(left);
 }
 
@@ -113,6 +139,7 @@ void TForm::KeyDown(Word key, TShiftState shift) {
         MoveTab(shift.Shift);
         return;
     }
+    if (typingDropped_) return;  // no caret to move, no text to delete
     switch (target->Kind()) {
         case TControlKind::Edit:
             static_cast<TEdit*>(target)->ProcessKey(key, shift);
@@ -138,7 +165,7 @@ void TForm::KeyDown(Word key, TShiftState shift) {
 }
 
 void TForm::InputText(const std::string& cp932) {
-    if (!focused_ || focused_->Kind() != TControlKind::Edit) return;
+    if (!focused_ || focused_->Kind() != TControlKind::Edit || typingDropped_) return;
     static_cast<TEdit*>(focused_)->InsertText(cp932);
 }
 
@@ -179,36 +206,77 @@ void TForm::AddInputArea(const std::vector<TControl*>& controls) {
     for (TInputArea& area : InputArea_Of(controls)) areas_.push_back(std::move(area));
 }
 
+// A press or its release being delivered: Pressing() meanwhile, and an edit
+// that took the focus on the way, or had text selected by the code that
+// ran, shows nothing selected at the end, its caret at the selection's end.
+class TPressDelivery {
+public:
+    explicit TPressDelivery(TForm& form) : form_(form), before_(form.focused_) {
+        ++form_.pressing_;
+        if (const TEdit* edit = Edit(before_)) {
+            text_ = edit->Text();
+            start_ = edit->SelStart();
+            length_ = edit->SelLength();
+        }
+    }
+    ~TPressDelivery() {
+        --form_.pressing_;
+        TEdit* edit = Edit(form_.focused_);
+        if (!edit || edit->SelLength() == 0) return;
+        if (edit == before_ && edit->Text() == text_ && edit->SelStart() == start_ && edit->SelLength() == length_)
+            return;
+        edit->SetSel(edit->SelStart() + edit->SelLength(), 0);
+    }
+    TPressDelivery(const TPressDelivery&) = delete;
+    TPressDelivery& operator=(const TPressDelivery&) = delete;
+
+private:
+    static TEdit* Edit(TControl* c) { return c && c->Kind() == TControlKind::Edit ? static_cast<TEdit*>(c) : nullptr; }
+    TForm& form_;
+    TControl* before_;
+    std::string text_;
+    int start_ = 0, length_ = 0;
+};
+
 void TForm::PressControl(TControl* control, int x, int y) {
     pressed_ = pressedVia_ = nullptr;
     if (!control || !control->Showing() || (Held && Held(control))) return;
-    ++pressing_;
-    struct TDone {
-        int& Pressing;
-        ~TDone() { --Pressing; }
-    } done{pressing_};
-    if (TControl* input = InputArea_PressTarget(control, x, y)) {
-        if (input->Kind() != TControlKind::Edit) {
+    TPressDelivery delivery(*this);
+    const TPressAnswer where = InputArea_Where(control, x, y);
+    switch (where.Place) {
+        case TPressPlace::Nothing:
+            SetTypingDropped(true);
+            // A label that shows something while held still shows it.
+            if (control->EffectivelyEnabled() && (control->OnMouseDown || control->OnMouseUp)) {
+                pressed_ = control;
+                if (control->OnMouseDown) control->OnMouseDown(control, TMouseButton::mbLeft, {}, x, y);
+            }
+            return;
+        case TPressPlace::Input: {
+            TControl* input = where.Input;
             FocusControl(input, TFocusWay::PassedOn);  // neither toggled nor checked
+            if (focused_ != input) return;             // refused: the press goes no further
+            SetTypingDropped(false);
+            if (input->Kind() != TControlKind::Edit) return;
+            // Not pressed on its text: the caret after it, so that typing
+            // goes on from the end rather than before what the field holds.
+            auto* edit = static_cast<TEdit*>(input);
+            edit->SetSel(static_cast<int>(edit->Text().size()), 0);
+            const int px = x + control->ScreenLeft() - edit->Parent()->ScreenLeft();
+            const int py = y + control->ScreenTop() - edit->Parent()->ScreenTop();
+            pressed_ = edit;
+            pressedVia_ = control;
+            const int ex = InputArea_NearestX(edit, px), ey = InputArea_NearestY(edit, py);
+            if (edit->OnMouseDown) edit->OnMouseDown(edit, TMouseButton::mbLeft, {}, ex, ey);
             return;
         }
-        // The edit's point nearest the press, in the edit's coordinates.
-        auto* edit = static_cast<TEdit*>(input);
-        const int px = x + control->ScreenLeft() - edit->Parent()->ScreenLeft();
-        const int py = y + control->ScreenTop() - edit->Parent()->ScreenTop();
-        const int ex = InputArea_NearestX(edit, px), ey = InputArea_NearestY(edit, py);
-        FocusControl(edit, TFocusWay::PassedOn);
-        if (focused_ != edit) return;  // refused: the press goes no further
-        PlaceCaretAt(edit, ex);
-        pressed_ = edit;
-        pressedVia_ = control;
-        if (edit->OnMouseDown) edit->OnMouseDown(edit, TMouseButton::mbLeft, {}, ex, ey);
-        return;
+        case TPressPlace::Itself:
+            break;
     }
-    if (!control->EffectivelyEnabled()) return;
     if (control->Focusable()) {
         FocusControl(control, TFocusWay::Press);
         if (focused_ != control) return;  // refused: the press goes no further
+        SetTypingDropped(false);
         if (control->Kind() == TControlKind::Edit) PlaceCaretAt(static_cast<TEdit*>(control), x);
     }
     pressed_ = control;
@@ -217,6 +285,7 @@ void TForm::PressControl(TControl* control, int x, int y) {
 
 void TForm::ReleaseControl(TControl* control, int x, int y) {
     if (!control || !pressed_ || (control != pressed_ && control != pressedVia_)) return;
+    TPressDelivery delivery(*this);
     if (control != pressed_) {
         // Released on what passed the press on: on the edit, at its point
         // nearest the release.
@@ -258,13 +327,10 @@ void TForm::ClickControl(TControl* control) {
 
 TControl* TForm::MouseDown(int x, int y, TMouseButton button, TShiftState shift) {
     TControl* hit = ControlAt(x, y);
-    if (!hit) return nullptr;
-    const int lx = x - hit->ScreenLeft(), ly = y - hit->ScreenTop();
-    if (button != TMouseButton::mbLeft) {
-        if (hit->EffectivelyEnabled() && hit->OnMouseDown) hit->OnMouseDown(hit, button, shift, lx, ly);
-        return hit;
-    }
-    PressControl(hit, lx, ly);
+    // Only the left button acts: a right or middle press, whose release no
+    // handler would see, changes nothing (no frame left red, no total held).
+    if (!hit || button != TMouseButton::mbLeft) return hit;
+    PressControl(hit, x - hit->ScreenLeft(), y - hit->ScreenTop());
     return hit;
 }
 

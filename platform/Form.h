@@ -12,6 +12,8 @@
 #include "platform/Controls.h"
 #include "platform/InputArea.h"
 
+struct TPressLayouts;  // the press rule's screens as it read them (platform/InputArea.cpp)
+
 // What the form asks of whatever shows it.
 class TFormHost {
 public:
@@ -55,9 +57,17 @@ public:
     // Focus.
     TControl* ActiveControl() const { return focused_; }
     void FocusControl(TControl* control, TFocusWay way = TFocusWay::Code);
-    // Whether a press of the mouse is being delivered: the focus moves and
-    // handlers run now are the press's.
+    // Whether a press of the mouse (or its release) is being delivered: the
+    // focus moves and handlers run now are the press's.
     bool Pressing() const { return pressing_ > 0; }
+    // After a press that belongs to nothing (platform/InputArea.h) typed
+    // text goes nowhere: the control that had the focus keeps it and its
+    // keys (its handlers run as before the press), but no typed or composed
+    // text, nor its own editing keys, reach it, and the window shows it
+    // without a caret and with its input method off. Until an input is
+    // pressed or the focus moves (or is set again outside a press); given
+    // back, an edit holds typing back again as it did when it was left.
+    bool TypingDropped() const { return typingDropped_; }
     // While a focus-in handler runs: the way its control takes the focus (a
     // radio button taking it by Code or Press becomes the checked one right
     // after its handler).
@@ -72,10 +82,15 @@ public:
     TControl* MouseDown(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = {});
     void MouseUp(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = {});
     // Mouse on a named control (scenarios): press at a point inside it.
-    // A press that no control takes goes to the input on its line
-    // (platform/InputArea.h): an edit is pressed at its point nearest the
-    // press, and the release on what was pressed clicks that edit; a check
-    // box or radio button only takes the focus.
+    // Only the left button acts. A press that the control pressed does not
+    // take itself goes to the input it belongs to (platform/InputArea.h):
+    // an edit gets the caret after its text, and the release on what was
+    // pressed clicks that edit at its point nearest the release; a check box
+    // or radio button only takes the focus. A press that belongs to nothing
+    // drops typing (TypingDropped); a label there that shows something while
+    // held gets its press and release all the same. An edit that takes the
+    // focus while a press or release is delivered ends it with nothing
+    // selected, whatever code ran.
     void PressControl(TControl* control, int x, int y);
     void ReleaseControl(TControl* control, int x, int y);
     void ClickControl(TControl* control);
@@ -91,14 +106,18 @@ public:
 
     // The input areas (platform/InputArea.h): the edits a table lays out
     // together, with their frames and the other cells of its rows, each
-    // group of them on one parent an area: the declarations the tests read.
+    // group of them on one parent an area: declarations the tests read.
     void AddInputArea(const std::vector<TControl*>& controls);
     const std::vector<TInputArea>& InputAreas() const { return areas_; }
+    // A family a table lays out (platform/InputArea.h): a box of its rows
+    // for the press rule, each row from its number to its last cell.
+    void AddFamily(TFamily family) { families_.push_back(std::move(family)); }
+    const std::vector<TFamily>& Families() const { return families_; }
 
-    // While set, a control it holds takes neither a press nor the focus by
-    // Tab: a press on it does nothing and Tab passes it over, the focus
-    // staying where it is (a question that holds the keys over the screens
-    // holds them so).
+    // While set, a control it holds takes neither a press nor the focus, by
+    // Tab or from code: a press on it does nothing, Tab passes it over and
+    // the focus stays where it is (a chooser or a question that holds the
+    // keys over the screens holds them so: ui/Focus.h).
     std::function<bool(const TControl* control)> Held;
 
     std::function<void(TShiftState shift, int x, int y)> OnMouseWheelDown;
@@ -117,18 +136,24 @@ public:
     int WheelX = 0, WheelY = 0;  // last known mouse position
 
 private:
+    friend TPressAnswer InputArea_Where(const TControl* control, int x, int y);
+    friend class TPressDelivery;
     void Adopt(std::unique_ptr<TControl> control);
     void MoveTab(bool backwards);
     TControl* HitTest(TControl* control, int x, int y) const;
     void PlaceCaretAt(TEdit* edit, int x);
-    void NoteLeaving(TControl* control);
+    void NoteLeaving(TControl* control, bool typingDropped);
+    void SetTypingDropped(bool dropped);
 
     std::vector<std::unique_ptr<TControl>> owned_;
     std::vector<TControl*> all_;
     std::vector<TControl*> topLevel_;
     std::unordered_map<std::string, TControl*> byName_;
     std::vector<TInputArea> areas_;
+    std::vector<TFamily> families_;
+    std::shared_ptr<TPressLayouts> pressLayouts_;
     TControl* focused_ = nullptr;
+    bool typingDropped_ = false;
     TControl* pressed_ = nullptr;
     TControl* pressedVia_ = nullptr;  // the box (or label) that passed the press to pressed_
     int pressing_ = 0;

@@ -1,40 +1,79 @@
-// Where a press goes that lands on no input. A screen is inputs (edits in
-// white boxes, check boxes, radio buttons) among captions, row numbers,
-// column headings, frames and the ground between them; a press there that
-// moved no focus would leave the next text typed to whatever field had it,
-// often one whose whole text stands selected. So such a press gives the
-// focus to the input the user meant, the one on the line pressed:
+// Where a press belongs. A screen is inputs (edits in white boxes, check
+// boxes, radio buttons) among captions, headings, counters, frames and the
+// ground between them. A press that lands on no input belongs to the input
+// the user would take it for, or to none at all; what it belongs to takes
+// the next typed character, and a press that belongs to none types nothing
+// anywhere (the form holds typing back until an input is pressed or a key
+// moves the focus: platform/Form.h). A press must never send typing into a
+// field far away, which the user cannot see being changed.
 //
-// - what takes a press itself keeps it: an edit that can take the focus, a
-//   check box, a radio button, a button, the folder boxes, a label with a
-//   click of its own; a disabled control other than an edit does nothing;
-// - a frame box (a shape without mouse handlers wholly around inputs of its
-//   parent: a cell's box, the address box with its four edits, the frame of
-//   a check box) passes the press to the nearest of its inputs that can take
-//   the focus; a box around a label acting as a button and around no input
-//   is that button's own frame, and a press on it does nothing;
-// - anything else on a screen (a caption, a row's number, a column heading,
-//   the ground between, around and below grids and fields) passes it to the
-//   input on the press's line: of the inputs of the keyboard's order (TabStop)
-//   on that screen (the top panel), those whose extent (the input with its
-//   own frame) covers the press's height, the nearest across; only where none
-//   does, the nearest of all;
-// - a panel that keeps its presses (a page the program draws, not a form:
-//   the print preview, the document list's page) passes nothing on.
+// The words, one meaning each:
 //
-// The input then takes the focus as from a press without being changed: an
-// edit gets the caret at its point nearest the press, a check box or radio
-// button is neither toggled nor checked.
+// - an input: an edit with a size, a check box or a radio button of the
+//   keyboard's order (TabStop: the key catchers, the kind buttons and such
+//   stand out of it), shown on the screen;
+// - a box: a frame shape without mouse handlers around two or more inputs of
+//   its parent (the address box, a group of radio buttons), a panel inside
+//   the screen's own, or the rectangle of a family's rows with the controls
+//   of each row (a grid, the bank accounts; rows standing side by side make
+//   a box each). An input's own frame is no box, nor is the screen's panel;
+// - a caption: the text left of an input on its line, standing within a few
+//   pixels of it or of another caption of it (a caption between two inputs
+//   is the one after it's); a note: the text right of an input on its line,
+//   so near, when no input follows it so; a caption spanning several lines
+//   of a box or of captions belongs to what stands on the line pressed;
+// - a row: a row of a family, from its row number to its last cell; a press
+//   anywhere on it, a cell that takes no typing too, belongs to the row's
+//   input nearest the press (the empty row's rule of the edit protocol then
+//   applies below the first empty row);
+// - text framed on its own (a counter, a state) and labels that act are no
+//   captions, and stop a caption's reach.
 //
-// The input areas are the tables' declarations of the edits they lay out
-// together: the sweep of the tests reads them to know that every edit a user
-// can type into lies on a screen it presses over.
+// A press belongs to an input when it lands on the input or its own frame,
+// its caption or note or the ground between them and it, within a few
+// pixels of its frame, on its row, or on the ground of its box on its line.
+// An input inside a box takes presses only from inside that box or from the
+// caption of the box or of the input. Anything else belongs to nothing:
+// headings over a column or a box, counters, totals, titles, the help line,
+// the ground outside every box, a disabled input with its caption, and a
+// panel that keeps its presses (`TPanel::KeepsPresses`: a page the program
+// draws, the preview, the document list's page). What takes a press itself
+// keeps it (an edit, a check box, a radio button, a button, the folder boxes,
+// a label with a click of its own).
+//
+// The rule works from the control tree alone (kinds, bounds, handlers) and
+// the families the tables declare (`TForm::AddFamily`), so that every
+// screen, chooser and question takes it without a list of names.
+//
+// The input areas are older declarations of the edits a table lays out
+// together (`TForm::AddInputArea`); no press reads them.
 #pragma once
 
 #include <vector>
 
 class TControl;
 class TEdit;
+
+enum class TPressPlace {
+    Itself,   // the control pressed takes the press
+    Input,    // it belongs to an input, which the press is passed on to
+    Nothing,  // it belongs to nothing: typing goes nowhere after it
+};
+
+struct TPressAnswer {
+    TPressPlace Place = TPressPlace::Nothing;
+    TControl* Input = nullptr;  // Place == Input: what it belongs to, which can take the focus now
+};
+
+// Where a press at (x, y), in the coordinates of the control it landed on
+// (the topmost one showing there), belongs (see above).
+TPressAnswer InputArea_Where(const TControl* control, int x, int y);
+
+// A family as a table lays it out: each row its controls (inputs, their
+// frames, its row number and the labels standing in its cells).
+struct TFamily {
+    std::vector<std::vector<TControl*>> Rows;
+};
 
 struct TInputArea {
     TControl* Parent;              // the panel it lies on
@@ -49,11 +88,6 @@ struct TInputArea {
 // grid's rows), with the edits among them. Controls without a size (the key
 // catchers stand 0 wide) and nullptr entries are passed over.
 std::vector<TInputArea> InputArea_Of(const std::vector<TControl*>& controls);
-
-// The input a press at (x, y), in the coordinates of the control it landed
-// on, is passed to (see above); nullptr when the control keeps the press or
-// nothing takes it.
-TControl* InputArea_PressTarget(const TControl* control, int x, int y);
 
 // The pixel of a child control nearest a point in its parent's coordinates,
 // in the child's own coordinates.

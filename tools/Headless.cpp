@@ -323,6 +323,13 @@ bool THeadlessSession::Click(const std::string& name) {
     return c && Drive([&] { form_->ClickControl(c); });
 }
 
+bool THeadlessSession::ClickAt(int x, int y) {
+    return Drive([&] {
+        form_->MouseDown(x, y);
+        form_->MouseUp(x, y);
+    });
+}
+
 bool THeadlessSession::Press(const std::string& name) {
     TControl* c = Control(name);
     return c && Drive([&] { form_->PressControl(c, c->Width / 2, c->Height / 2); });

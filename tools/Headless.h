@@ -120,6 +120,9 @@ public:
     bool Key(Word key, TShiftState shift = {}, int count = 1);
     bool Type(const std::string& cp932);  // committed input-method text
     bool Click(const std::string& name);  // press and release; an edit gets the caret at its end
+    // A press and release at a point of the window, on whatever shows there
+    // (the ground, a heading), as the mouse gives them.
+    bool ClickAt(int x, int y);
     bool Press(const std::string& name);  // mouse down in the middle of the control
     bool Release(const std::string& name);
     bool Wheel(int notches);  // > 0 up, < 0 down; 120 units of angle each

@@ -459,6 +459,17 @@ TResult Mouse(TRun& run, TArgs& args) {
     return {};
 }
 
+// click NAME, or click at X Y: a point of the window, whatever shows there.
+TResult Click(TRun& run, TArgs& args) {
+    if (args.Peek() != "at") return Mouse<&THeadlessSession::Click>(run, args);
+    args.Keyword("at");
+    const long long x = args.Number("X"), y = args.Number("Y");
+    args.End();
+    if (x < 0 || y < 0 || x >= 1024 || y >= 768) Error("X Y must lie in the window");
+    run.Session.ClickAt(static_cast<int>(x), static_cast<int>(y));
+    return {};
+}
+
 TResult Wheel(TRun& run, TArgs& args) {
     const std::string way = args.Word("up or down");
     if (way != "up" && way != "down") Error("the wheel turns up or down");
@@ -714,7 +725,7 @@ constexpr TCommand Commands[] = {
     {"printer offsets", "printer offsets X Y", TNeeds::BeforeStart, false, PrinterOffsets},
     {"printer fail", "printer fail", TNeeds::BeforeStart, false, PrinterFail},
     {"start", "start", TNeeds::BeforeStart, false, Start},
-    {"click", "click NAME", TNeeds::Input, false, Mouse<&THeadlessSession::Click>},
+    {"click", "click NAME | click at X Y", TNeeds::Input, false, Click},
     {"press", "press NAME", TNeeds::Input, false, Mouse<&THeadlessSession::Press>},
     {"release", "release NAME", TNeeds::Input, false, Mouse<&THeadlessSession::Release>},
     {"key", "key [Shift+]KEY [COUNT]", TNeeds::Input, false, Key},

@@ -50,6 +50,8 @@
 //   printer fail                     before start: the next print job fails to start
 //   start                            start-up and the window's first activation
 //   click NAME | press NAME | release NAME
+//   click at X Y                     a press and release at a point of the window
+//                                    (its pixels, 1024 x 768), on whatever shows there
 //   key [Shift+]KEY [COUNT]          Return Escape Tab Up Down Left Right Home End
 //                                    PageUp PageDown Space Backspace Delete F1 ... F9
 //   type TEXT | type "..."           committed input-method text, focused control

@@ -148,6 +148,13 @@ TEdit* TEditCell::Edit() const { return Boxed(Spec()) ? nullptr : Ui_Edit(Name()
 
 void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where) {
     std::vector<TControl*> area;  // the table's edits with their frames
+    // A family's rows, or the rows of a grid, each with what stands in it:
+    // a press anywhere on a row belongs to it (platform/InputArea.h).
+    std::vector<std::vector<TControl*>> family(table.Family > 1 ? table.Family : 0);
+    const auto cellControls = [&](const TEditCell& cell, std::vector<TControl*>& into) {
+        into.push_back(&Ui_Built(form, cell.Name(), where));
+        if (const char* frame = cell.Spec().Frame) into.push_back(&Ui_Built(form, RowName(frame, cell), where));
+    };
     for (int i = 0; i < static_cast<int>(table.Rows.size()); ++i)
         for (int r = 0; r < table.Family; ++r) {
             const TEditCell cell{&table, i, r};
@@ -157,6 +164,7 @@ void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where)
                 area.push_back(&c);
                 if (const char* frame = cell.Spec().Frame) area.push_back(&Ui_Built(form, RowName(frame, cell), where));
             }
+            if (!family.empty()) cellControls(cell, family[r]);
             // A check box outside the focus codes has nothing to ready on
             // focus-in: it keeps the commit flag as the focus found it.
             const bool check = cell.Spec().Input == TEditInput::Check;
@@ -165,8 +173,20 @@ void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where)
             c.OnKeyDown = [cell](TControl*, Word key, TShiftState) { Edit_KeyDown(cell, key); };
             if (check) c.OnClick = [cell](TControl*) { Edit_Click(cell); };
         }
-    // A press between the table's edits goes to the nearest (platform/InputArea.h).
     form.AddInputArea(area);
+    for (int r = 0; r < static_cast<int>(family.size()); ++r)
+        for (const char* prefix : table.RowControls)
+            family[r].push_back(&Ui_Built(form, Ui_RowName(prefix, r + 1), where));
+    if (!family.empty()) form.AddFamily({std::move(family)});
+    for (const TEditGrid& grid : table.Grids) {
+        TFamily lines;
+        for (int line = 0; line < grid.Lines; ++line) {
+            lines.Rows.emplace_back();
+            for (int k = 0; k < grid.Across; ++k)
+                cellControls({&table, grid.First + grid.Across * line + k}, lines.Rows.back());
+        }
+        form.AddFamily(std::move(lines));
+    }
 }
 
 // A cell below the empty row: the focus goes on to the empty row's cell of
@@ -180,7 +200,6 @@ void EnterEmptyRowInstead(const TEditCell& cell, int emptyRow) {
 
 void Edit_Enter(const TEditCell& cell) {
     const TEditTable& t = *cell.Table;
-    if (t.Lock && Focus_Locked()) return;
     if (t.EmptyRow)
         if (const int empty = t.EmptyRow(); cell.Row > empty) {
             EnterEmptyRowInstead(cell, empty);
@@ -215,16 +234,8 @@ void Edit_KeyDown(const TEditCell& cell, Word key) {
     }
 }
 
-void Edit_Click(const TEditCell& cell) {
-    // Under the lock the box took no focus: its click changes nothing, and
-    // the box shows its field again (the click that this fires finds it so).
-    if (cell.Table->Lock && Popup_Lock) {
-        const char* field = FieldOf(cell);
-        if (auto* box = dynamic_cast<TCheckBox*>(cell.Control()); box && field) box->SetChecked(Num_ReadInt(field) != 0);
-        return;
-    }
-    Edit_Commit(cell);
-}
+// (Under a lock a box held takes no click: ui/Focus.h.)
+void Edit_Click(const TEditCell& cell) { Edit_Commit(cell); }
 
 bool Edit_Commit(const TEditCell& cell, TFieldWrite* write) {
     TFieldWrite none = TFieldWrite::None;

@@ -2,8 +2,9 @@
 // (its edit, focus code, frame, field and width, how its text is stored,
 // where Return and Home go), and one set of handlers runs it:
 //
-// - focus-in: while a chooser or the exit question holds the lock the focus
-//   goes back (Focus_Locked); the screen's own checks (Enter) may refuse;
+// - focus-in (a chooser or the exit question that holds the lock holds the
+//   inputs it does not let act: they take no focus, ui/Focus.h): the
+//   screen's own checks (Enter) may refuse;
 //   the code is taken (Focus_Take, which clears Flag_EnterCommitted); the
 //   edit shows its bare value (Edit_Trim); its frame turns red. (A check
 //   box outside the codes has no focus-in.)
@@ -114,6 +115,15 @@ enum class TFieldWrite {
 
 struct TEditTable;
 struct TEditCell;
+
+// Rows of a table that stand as a grid of their own (the bank accounts),
+// which a press takes as a family's rows (platform/InputArea.h): Lines
+// lines of Across rows each, from the row First on.
+struct TEditGrid {
+    int First = 0;
+    int Across = 1;
+    int Lines = 1;
+};
 // The code of an input of a family stepped by the table's CodeStep.
 constexpr int Edit_SteppedCode(const TEditCell& cell);
 
@@ -134,9 +144,14 @@ struct TEditCell {
 struct TEditTable {
     std::span<const TEditRow> Rows;
     int Family = 1;                              // rows of controls of each row, named Edit + "01" ...
+    // A family's other controls of each row by their names' prefixes (its
+    // number, the labels and frames standing in its cells), + "01" ...: a
+    // press on any of them belongs to the row (platform/InputArea.h).
+    std::span<const char* const> RowControls = {};
+    std::span<const TEditGrid> Grids = {};       // rows that stand as a grid of their own
     int CodeStep = 0;                            // a family's codes: Code + CodeStep * row ...
     int (*CodeOf)(const TEditCell& cell) = Edit_SteppedCode;  // ... or each of its own
-    bool Lock = true;                            // focus-in gives way to the lock
+    bool Lock = true;                            // read by nothing: the lock holds through TForm::Held (ui/Focus.h)
     bool Trim = true;                            // focus-in shows the bare value
     bool FunctionKeys = true;                    // F1 ... F9 and Esc go on to the commands
     // The record file the rows' fields are in, each committed field written

@@ -6,6 +6,7 @@
 
 #include "platform/Form.h"
 #include "ui/Flags.h"
+#include "ui/Folder.h"
 #include "ui/Ui.h"
 
 int Focus_Code = 0;
@@ -28,6 +29,41 @@ const TFocusEntry* Find(int code) {
 }
 
 std::vector<const TLockHolder*> Lock_Holders;
+bool (*Lock_LiveEverywhere)(const TControl*) = nullptr;
+
+// Whether a control lies on a holder's panel or on a panel of a layer over
+// its (the preview opened from under a chooser).
+bool OnOrOver(const TControl* control, const char* panel) {
+    if (!panel) return false;
+    const TControl* top = control;
+    while (top->Parent()) top = top->Parent();
+    return top->Name() == panel || Folder_PanelLayer(top->Name()) > Folder_PanelLayer(panel);
+}
+
+// What the lock holds: whatever some holder does not let act. A holder that
+// took the lock after another (the exit question over a chooser) is live
+// under it, wherever its panel lies.
+bool Lock_Holds(const TControl* control) {
+    if (Lock_LiveEverywhere && Lock_LiveEverywhere(control)) return false;
+    for (size_t i = 0; i < Lock_Holders.size(); ++i) {
+        const TLockHolder* h = Lock_Holders[i];
+        if (OnOrOver(control, h->Panel) || (h->Live && h->Live(control))) continue;
+        bool later = false;
+        for (size_t j = i + 1; j < Lock_Holders.size() && !later; ++j)
+            later = Lock_Holders[j]->Panel && Lock_OnPanel(control, Lock_Holders[j]->Panel);
+        if (!later) return true;
+    }
+    return false;
+}
+
+// The window holds what the lock holds while any holder has it.
+void Lock_Apply() {
+    Popup_Lock = !Lock_Holders.empty();
+    if (TForm* form = Ui_Form()) {
+        if (Popup_Lock) form->Held = Lock_Holds;
+        else form->Held = nullptr;
+    }
+}
 
 }  // namespace
 
@@ -70,20 +106,15 @@ void Focus_Take(int code) {
     Focus_Code = code;
 }
 
-bool Focus_Accept(int code) {
-    if (Focus_Locked()) return false;
-    Focus_Take(code);
-    return true;
-}
 
 void Popup_LockTake(const TLockHolder& holder) {
     if (!Popup_LockHeldBy(holder)) Lock_Holders.push_back(&holder);
-    Popup_Lock = true;
+    Lock_Apply();
 }
 
 void Popup_LockRelease(const TLockHolder& holder) {
     std::erase(Lock_Holders, &holder);
-    Popup_Lock = !Lock_Holders.empty();
+    Lock_Apply();
 }
 
 bool Popup_LockHeldBy(const TLockHolder& holder) {
@@ -92,5 +123,13 @@ bool Popup_LockHeldBy(const TLockHolder& holder) {
 
 void Popup_LockReset() {
     Lock_Holders.clear();
-    Popup_Lock = false;
+    Lock_Apply();
+}
+
+void Lock_SetLiveEverywhere(bool (*live)(const TControl*)) { Lock_LiveEverywhere = live; }
+
+bool Lock_OnPanel(const TControl* control, const char* panel) {
+    for (const TControl* c = control; c; c = c->Parent())
+        if (c->Name() == panel) return true;
+    return false;
 }

@@ -3,11 +3,12 @@
 // Focus_Code; Focus_Restore gives the focus back to the control of the code.
 //
 // The focus-in protocol, kept by every focus-in handler of a coded control:
-//     if (Focus_Locked()) return;          // a chooser or the exit question holds the keys
 //     ... the handler's own checks; it may send the focus elsewhere ...
 //     Focus_Take(code);                    // accepted
 //     ... the handler's own work ...
-// or, for a handler without checks of its own, `if (!Focus_Accept(code)) return;`.
+// A chooser or question that holds the keys (the lock, below) holds every
+// control but those it lets act: they take neither a press nor the focus,
+// so no handler looks at the lock.
 //
 // The edits declared by an edit table (ui/EditTable.h) keep it without a
 // line of their own.
@@ -69,7 +70,7 @@ int Focus_CodeOf(const char* name);
 const char* Focus_NameOf(int code);
 
 extern int Focus_Code;   // the control that last accepted the focus; 0: none yet
-extern bool Popup_Lock;  // while a chooser or the exit question holds the focus
+extern bool Popup_Lock;  // while a chooser or the exit question holds the keys (read only)
 
 // Gives the focus back to the control of Focus_Code. Nothing for 0, for a
 // code not in the table, and when that control cannot take the focus now
@@ -83,24 +84,39 @@ void Focus_Restore();
 // text, nothing selected. Nothing for nullptr.
 void Focus_HandOn(TControl* control);
 
-// The protocol's first step: while the lock is held, Focus_Restore and true.
-bool Focus_Locked();
-// The protocol's last step: Flag_EnterCommitted := false, Focus_Code := code.
+// The protocol's step: Flag_EnterCommitted := false, Focus_Code := code.
 void Focus_Take(int code);
-// Both: false after restoring when the lock is held; else takes the code.
-bool Focus_Accept(int code);
+// While the lock is held, Focus_Restore and true. Nothing the lock holds
+// takes the focus (TForm::Held), so no handler needs it; the kind buttons'
+// focus-in still asks.
+bool Focus_Locked();
 
-// Who holds the lock: each chooser, question or command that holds it has a
-// holder of its own (a constant of its folder, known by its address). Each
-// takes and releases its own share; the lock is released only when no holder
-// is left, so that answering the exit question "いいえ" leaves an open
-// chooser's lock in force.
+// The lock: a chooser, a question or a command that holds the keys over the
+// screens has a holder of its own (a constant of its folder, known by its
+// address), which says what stays live under it. While any holder has the
+// lock, the window holds every control that a holder does not let act, nor
+// the window keeps live under every lock (Lock_SetLiveEverywhere): a press
+// on it does nothing, and neither Tab nor code gives it the focus
+// (TForm::Held). Each holder takes and releases its own share; the lock is
+// released only when no holder is left, so that answering the exit question
+// "いいえ" leaves an open chooser's lock in force.
 struct TLockHolder {
     const char* Name;  // for reading, no more
+    // Its panel: what lies on it, or on a panel over it (the preview opened
+    // from under it), stays live (nullptr: none).
+    const char* Panel = nullptr;
+    // What else stays live under it besides the window's own: what it lets
+    // act beside its panel (nullptr: nothing).
+    bool (*Live)(const TControl* control) = nullptr;
 };
 void Popup_LockTake(const TLockHolder& holder);
 void Popup_LockRelease(const TLockHolder& holder);
 // Whether a holder has the lock.
 bool Popup_LockHeldBy(const TLockHolder& holder);
-// Start-up: no holder, Popup_Lock false.
+// Start-up: no holder, Popup_Lock false, nothing held.
 void Popup_LockReset();
+// What the window keeps live under every lock (its bar, the help line's
+// link, the menu's exit entry); set once by the window.
+void Lock_SetLiveEverywhere(bool (*live)(const TControl* control));
+// Whether a control lies on the panel of that name.
+bool Lock_OnPanel(const TControl* control, const char* panel);

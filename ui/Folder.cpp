@@ -1,6 +1,7 @@
 #include "ui/Folder.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace {
 
 std::span<const TFolder* const> Folders;
 bool DataHeld = false;
+std::map<std::string, TPanelLayer> Layers;  // of the panels made
 
 struct TOwnedPlace {
     const TPanelPlace* Place;
@@ -46,13 +48,20 @@ std::vector<Step> Steps(Step TFolder::*step) {
 void Folder_SetList(std::span<const TFolder* const> folders) { Folders = folders; }
 
 void Folder_CreatePanels(TForm& form, std::span<const TPanelPlace> own) {
+    Layers.clear();
     for (const TOwnedPlace& o : Places(own)) {
         const TPanelPlace& p = *o.Place;
+        Layers[p.Name] = p.Layer;
         TControl* panel = Ui_Build(form, {TControlKind::Panel, p.Name, p.Parent, p.Left, p.Top, p.Width, p.Height});
         panel->SetVisible(false);
         static_cast<TPanel*>(panel)->KeepsPresses = p.KeepsPresses;
         Owner_Set(panel, o.Owner);
     }
+}
+
+TPanelLayer Folder_PanelLayer(const std::string& panel) {
+    const auto it = Layers.find(panel);
+    return it == Layers.end() ? TPanelLayer::Screen : it->second;
 }
 
 void Folder_CreateControls(TForm& form) {

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "ui/Focus.h"
 
@@ -107,6 +108,8 @@ void Folder_SetList(std::span<const TFolder* const> folders);
 // each hidden at its place and owned by its folder ("app" for the window's
 // own).
 void Folder_CreatePanels(TForm& form, std::span<const TPanelPlace> own);
+// The layer of a window's panel made so; Screen for any other name.
+TPanelLayer Folder_PanelLayer(const std::string& panel);
 // Every folder's controls (its CreateControls), in the order of the list.
 void Folder_CreateControls(TForm& form);
 // Every folder's records (its Register), in the order of the list: before

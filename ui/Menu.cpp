@@ -1,5 +1,7 @@
 #include "ui/Menu.h"
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "ui/Build.h"
@@ -50,6 +52,17 @@ void Menu_CreateControls(TForm& form, const char* panel) {
     catcher->ImeMode = TImeMode::imClose;
 }
 
+bool Menu_ActsUnderLock(const TControl* control) {
+    for (const char* prefix : {"Label_Job_", "Shape_Job_"}) {
+        const std::string& name = control->Name();
+        const std::string p = prefix;
+        if (name.size() != p.size() + 2 || name.compare(0, p.size(), p) != 0) continue;
+        const int no = std::atoi(name.c_str() + p.size());
+        return no > 0 && Screen_OfMenu(no, false) != nullptr;
+    }
+    return false;
+}
+
 void Menu_Paint(int menuNo, TColor color) {
     Button_Paint(Ui_RowName("Shape_Job_", menuNo).c_str(), Ui_RowName("Label_Job_", menuNo).c_str(), color);
 }
@@ -61,7 +74,6 @@ void Menu_Click(int menuNo) {
         if (other->Open) other->Open();
         return;
     }
-    if (Popup_Lock) return;
     Screen_DismissAll();  // the product chooser closes even when the screen stays
     const TScreen* screen = Screen_OfMenu(menuNo);
     if (!screen || Job_Current == screen->Job) return;

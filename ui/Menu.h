@@ -6,6 +6,8 @@
 // record that is no screen runs that record's Open.
 #pragma once
 
+class TControl;
+
 #include "platform/Types.h"
 
 class TForm;
@@ -30,5 +32,9 @@ inline constexpr const char* Menu_Catcher = "Edit_ChooseSyori";
 void Menu_CreateControls(TForm& form, const char* panel);
 // An entry in a colour: navy for the screen shown, olive for the others.
 void Menu_Paint(int menuNo, TColor color);
-// A click on entry menuNo.
+// A click on entry menuNo. (Under a lock only the entries of records that
+// are no screen take one: Menu_ActsUnderLock.)
 void Menu_Click(int menuNo);
+// Whether a control is an entry of a record that is no screen (the exit),
+// which acts whatever holds the lock (ui/Focus.h).
+bool Menu_ActsUnderLock(const TControl* control);

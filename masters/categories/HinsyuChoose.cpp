@@ -20,7 +20,6 @@ TListWindow HinsyuChoose_Window{
 int& HinsyuChoose_Top = HinsyuChoose_Window.Top;
 int& HinsyuChoose_Row = HinsyuChoose_Window.Row;
 int HinsyuChoose_CodeSaved = 5010;
-const TLockHolder Lock_HinsyuChoose{"the category chooser"};
 
 namespace {
 
@@ -39,6 +38,12 @@ const THinsyuChooseHost* Host() {
     for (const THinsyuChooseHost* h : Hosts)
         if (h && h->Job == Job_Current) return h;
     return nullptr;
+}
+
+// Under the lock, beside its panel: what its host lets act.
+bool LiveUnder(const TControl* control) {
+    const THinsyuChooseHost* h = Host();
+    return h && h->Live && h->Live(control);
 }
 
 // The flags read from the host, for the product it serves now: only its
@@ -168,6 +173,8 @@ bool Key_F9() {
 }
 
 }  // namespace
+
+const TLockHolder Lock_HinsyuChoose{.Name = "the category chooser", .Panel = Panel, .Live = LiveUnder};
 
 const TScreen HinsyuChoose_Screen{
     .Panel = Panel,

@@ -52,6 +52,9 @@ struct THinsyuChooseHost {
     void (*RowDown)() = nullptr;
     void (*PageBack)() = nullptr;
     void (*PageOn)() = nullptr;
+    // What of the host's screen acts under the chooser's lock (beside the
+    // chooser's own panel and what the window keeps live): ui/Focus.h.
+    bool (*Live)(const TControl* control) = nullptr;
 };
 // Registered by each screen it opens over (with static storage); a host of
 // the same screen replaces the one before.
@@ -104,7 +107,6 @@ inline constexpr TEditRow HinsyuChoose_CommandRows[] = {
 };
 inline constexpr TEditTable HinsyuChoose_CommandTable{
     .Rows = HinsyuChoose_CommandRows,
-    .Lock = false,
     .Trim = false,
     .FunctionKeys = false,  // its own: HinsyuChoose_CommandKey
     .Entered = HinsyuChoose_CommandEntered,

@@ -48,9 +48,13 @@ inline constexpr TEditRow Hinsyu_Cells[HinsyuColumn_Count] = {
      .Return = Edit_Own, .Home = HinsyuColumn_Name},
 };
 
+// What else stands in a row: its number.
+inline constexpr const char* Hinsyu_RowControls[] = {"Shape_Hinsyu_No_", "Label_Hinsyu_No_"};
+
 inline constexpr TEditTable Hinsyu_Table{
     .Rows = Hinsyu_Cells,
     .Family = Hinsyu_Rows,
+    .RowControls = Hinsyu_RowControls,
     .CodeOf = [](const TEditCell& c) { return Hinsyu_CellCode(c.Index, c.Row); },
     .FunctionKeys = false,
     .Field = Hinsyu_CellField,

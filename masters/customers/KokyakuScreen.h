@@ -83,9 +83,14 @@ inline constexpr TEditRow Kokyaku_Cells[KokyakuColumn_Count] = {
     kokyaku_cells::Cell(8, "Edit_PanelKokyaku_Tel_", "Shape_PanelKokyaku_Tel_", KokyakuField_Tel),
 };
 
+// What else stands in a row: its number and the address's postal mark.
+inline constexpr const char* Kokyaku_RowControls[] = {"Shape_PanelKokyaku_No_", "Label_PanelKokyaku_No_",
+                                                      "Label_PanelKokyaku_Yubin_"};
+
 inline constexpr TEditTable Kokyaku_Table{
     .Rows = Kokyaku_Cells,
     .Family = Kokyaku_Rows,
+    .RowControls = Kokyaku_RowControls,
     .CodeOf = [](const TEditCell& c) { return Kokyaku_CellCode(c.Index, c.Row); },
     .File = &Kokyaku_File,
     .Write = Kokyaku_CellWrite,

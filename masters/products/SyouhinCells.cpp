@@ -97,11 +97,13 @@ int Syouhin_EmptyRow() { return Syouhin_Count - Syouhin_Top; }
 bool Syouhin_CellEnter(const TEditCell& cell) {
     const int row = cell.Row, index = Syouhin_Top + row;
     const bool name = cell.Index == SyouhinColumn_Name;
-    // A name cell shows its bare name whatever follows.
+    // A name cell shows its bare name whatever follows; under the category
+    // chooser (only the named products' name cells take the focus there,
+    // Syouhin_HinsyuHost) it moves the chooser to its row, which keeps the
+    // keys.
     if (name) Edit_Trim(cell.Edit(), NameWidth);
-    if (Popup_Lock) {
-        if (name && HinsyuChoose_Shown() && index < Syouhin_Count) Syouhin_HinsyuRetarget(row);
-        else Focus_Locked();
+    if (name && HinsyuChoose_Shown()) {
+        Syouhin_HinsyuRetarget(row);
         return false;
     }
     if (Syouhin_Row != row) {

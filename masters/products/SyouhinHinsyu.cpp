@@ -1,5 +1,6 @@
 #include "masters/products/SyouhinHinsyu.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -62,6 +63,20 @@ void Closed() {
     Syouhin_ShowBar();
 }
 
+// Under the chooser the category labels take it to their row, and the name
+// cells of the products (not the empty row's) move it to theirs.
+bool LiveUnderChooser(const TControl* control) {
+    const std::string& name = control->Name();
+    const auto row = [&name](const std::string& prefix) {
+        return name.size() == prefix.size() + 2 && name.compare(0, prefix.size(), prefix) == 0
+                   ? std::atoi(name.c_str() + prefix.size())
+                   : 0;
+    };
+    if (row("Label_Syouhin_Hinsyu_") > 0) return true;
+    const int named = row(Syouhin_Cells[SyouhinColumn_Name].Edit);
+    return named > 0 && Syouhin_Top + named - 1 < Syouhin_Count;
+}
+
 }  // namespace
 
 const THinsyuChooseHost Syouhin_HinsyuHost{
@@ -76,6 +91,7 @@ const THinsyuChooseHost Syouhin_HinsyuHost{
     .RowDown = Syouhin_PopupRowDown,
     .PageBack = Syouhin_BeforePage,
     .PageOn = Syouhin_NextPage,
+    .Live = LiveUnderChooser,
 };
 
 void Syouhin_ShowHinsyuLabels(int row, const char* flags) {
@@ -111,8 +127,6 @@ void Syouhin_HinsyuRetarget(int row) {
 }
 
 void Syouhin_HinsyuClick(int row) {
-    // While something else holds the lock, the keys stay with it.
-    if (!HinsyuChoose_Shown() && Focus_Locked()) return;
     // A row below the first empty row: the empty row's label, as its cells.
     row = Edit_EmptyRowCell({&Syouhin_Table, SyouhinColumn_Name, row}).Row;
     const int index = Syouhin_Top + row;

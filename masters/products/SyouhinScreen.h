@@ -85,13 +85,17 @@ inline constexpr TEditRow Syouhin_Cells[SyouhinColumn_Count] = {
     syouhin_cells::Cell(5, "Edit_Syouhin_Tannni_", "Shape_Syouhin_Tannni_", SyouhinField_Tanni, TCommitForm::Left),
 };
 
-// Lock false: the cells look at the lock themselves, since a name cell
-// entered under the category chooser's lock moves the chooser to its row.
+// What else stands in a row: its number, the tax class and the categories
+// with their multiple mark.
+inline constexpr const char* Syouhin_RowControls[] = {"Shape_Syouhin_No_",       "Label_Syouhin_No_",
+                                                      "Label_Syouhin_Zei_",      "Shape_Syouhin_Hinsyu_",
+                                                      "Label_Syouhin_Cyoufuku_", "Label_Syouhin_Hinsyu_"};
+
 inline constexpr TEditTable Syouhin_Table{
     .Rows = Syouhin_Cells,
     .Family = Syouhin_Rows,
+    .RowControls = Syouhin_RowControls,
     .CodeOf = [](const TEditCell& c) { return Syouhin_CellCode(c.Index, c.Row); },
-    .Lock = false,
     .File = &Syouhin_File,
     .Write = Syouhin_CellWrite,
     .Reload = Syouhin_CellReload,

@@ -27,7 +27,6 @@ const char* NextClass(const std::string& shown) {
 }  // namespace
 
 void Syouhin_ZeiClick(int row) {
-    if (Focus_Locked()) return;
     // A row below the first empty row: the empty row's label, as its cell.
     row = Edit_EmptyRowCell({&Syouhin_Table, SyouhinColumn_Zei, row}).Row;
     if (Syouhin_Top + row > Syouhin_Count) {

@@ -173,7 +173,9 @@ void PaintEdit(QPainter& p, const TEdit& c, const TPaintState& st) {
     const QRect r = Bounds(c);
     p.fillRect(r, c.Color == clNone ? kLight : Qt_Color(c.Color));
     if (c.BorderStyle) Frame(p, r, kFrame, kFrame);
-    const bool focused = c.Focused();
+    // While typing is dropped the focused edit shows as any other: no caret
+    // and no selection invite typing that would go nowhere.
+    const bool focused = c.Focused() && !c.Form()->TypingDropped();
     const TComposition& comp = st.composition;
     const bool composing = focused && comp.edit == &c && comp.Active();
     const TEditLayout L = Qt_EditLayout(c, composing ? comp.text : QString(), comp.cursor);

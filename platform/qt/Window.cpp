@@ -121,10 +121,12 @@ TEdit* TQtWindow::FocusedEdit() const {
     return c && c->Kind() == TControlKind::Edit ? static_cast<TEdit*>(c) : nullptr;
 }
 
-// Japanese conversion only while an edit that takes typed text has the focus.
+// Japanese conversion only while an edit that takes typed text has the
+// focus, and typing is not dropped (a press that belonged to nothing).
 bool TQtWindow::InputMethodWanted() const {
     const TEdit* edit = FocusedEdit();
-    return edit && !edit->ReadOnly && edit->ImeMode != TImeMode::imDisable && edit->ImeMode != TImeMode::imClose;
+    return edit && !form_.TypingDropped() && !edit->ReadOnly && edit->ImeMode != TImeMode::imDisable &&
+           edit->ImeMode != TImeMode::imClose;
 }
 
 // ------------------------------------------------------------- the size
@@ -279,7 +281,7 @@ bool TQtWindow::EditCommand(QKeyEvent* event) {
     const int key = event->key();
     if (key != Qt::Key_A && key != Qt::Key_C && key != Qt::Key_X && key != Qt::Key_V) return false;
     TEdit* edit = FocusedEdit();
-    if (!edit) return true;
+    if (!edit || form_.TypingDropped()) return true;  // no text to take them
     QClipboard* clipboard = QGuiApplication::clipboard();
     Qt_Guarded([&] {
         switch (key) {

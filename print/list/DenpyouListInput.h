@@ -1,8 +1,7 @@
 // The list screen's inputs: the customer key catcher, the six date inputs
 // and the two key catchers reached after them, in their Return order, as a
-// table of the edit protocol (ui/EditTable.h). They never look at
-// Popup_Lock (the list holds no chooser), show their text as it is on
-// focus-in, and take no function key but their own.
+// table of the edit protocol (ui/EditTable.h). They show their text as it is
+// on focus-in, and take no function key but their own.
 #pragma once
 
 #include <climits>
@@ -68,7 +67,6 @@ inline constexpr TEditRow DenpyouList_InputRows[ListInput_Count] = {
 
 inline constexpr TEditTable DenpyouList_Inputs{
     .Rows = DenpyouList_InputRows,
-    .Lock = false,
     .Trim = false,
     .FunctionKeys = false,
     .Entered = DenpyouList_InputEntered,

@@ -143,10 +143,14 @@ inline constexpr TEditRow Jisya_Inputs[JisyaInput_Count] = {
     jisya_inputs::Row(30, "Edit_JisyaKouzaMeigi_03", 9440, "Shape_JisyaKouzaMeigi_03", JisyaField_KouzaMeigi_3),
 };
 
+// The bank accounts stand as a grid: three lines of a bank and its holder.
+inline constexpr TEditGrid Jisya_Grids[] = {{.First = JisyaInput_Kouza_1, .Across = 2, .Lines = 3}};
+
 // Its keys are Return and Home alone: no function key acts on this screen
 // but through the bar (and F4, F5 of the unit list).
 inline constexpr TEditTable Jisya_Table{
     .Rows = Jisya_Inputs,
+    .Grids = Jisya_Grids,
     .FunctionKeys = false,
     .File = &Jisya_File,
     .Write = Jisya_FieldWrite,

@@ -27,6 +27,7 @@
 #include "store/Str.h"
 #include "store/Tanni.h"
 #include "tests/FaultSteps.h"
+#include "tests/WindowScene.h"
 #include "tests/editor/SyouhinFixture.h"
 #include "tests/app/ShellFixture.h"
 #include "ui/Flags.h"
@@ -141,7 +142,7 @@ TEST_F(ExitTest, NoGoesBackToTheControlThatHadTheFocus) {
         EXPECT_EQ(Session.FocusedName(), "Edit_DenpKoujiName_2");
     }
     // With the focus code of a control, that control gets it back.
-    Control("Edit_DenpPlace")->OnEnter = [](TControl*) { Focus_Accept(1160); };
+    Control("Edit_DenpPlace")->OnEnter = [](TControl*) { Focus_Take(1160); };
     ASSERT_TRUE(Session.Click("Edit_DenpPlace"));
     ASSERT_TRUE(Session.Click("Label_Job_10"));
     ASSERT_TRUE(Session.Click("Label_Exit_No"));
@@ -155,7 +156,7 @@ TEST_F(ExitTest, NoGoesBackToTheControlThatHadTheFocus) {
 TEST_F(ExitTest, ClickElsewhereWhileAskedLeavesTheKeysWithTheQuestion) {
     Start();
     for (auto [name, code] : {std::pair{"Edit_DenpPlace", 1160}, std::pair{"Edit_DenpBikou", 1170}})
-        Control(name)->OnEnter = [code = code](TControl*) { Focus_Accept(code); };
+        Control(name)->OnEnter = [code = code](TControl*) { Focus_Take(code); };
     ASSERT_TRUE(Session.Click("Edit_DenpPlace"));
     TypeCustomer();
     ASSERT_TRUE(Session.Click("Label_Job_10"));
@@ -167,52 +168,91 @@ TEST_F(ExitTest, ClickElsewhereWhileAskedLeavesTheKeysWithTheQuestion) {
     EXPECT_EQ(Session.FocusedName(), "Edit_DenpPlace");
 }
 
-// While the question is up, a press on a screen under it does nothing,
-// whatever it lands on (a field, a label acting as a button, a kind button,
-// the backup's start), and a field Tab reaches sends the keys back: they
-// stay with the question, and nothing of the screen changes until it is
-// answered.
+// While the question is up, a press on a screen or a chooser under it does
+// nothing, whatever it lands on (a field or cell, a caption, a label acting
+// as a button, a kind button, a heading, the ground), on every screen and
+// over each chooser; a field Tab reaches sends the keys back: they stay with
+// the question, and nothing under it, on the screen or in Data, changes
+// until it is answered.
 TEST(ExitQuestion, APressUnderItIsHeldWhereverItLands) {
-    const struct {
-        const char* Menu;
-        std::vector<const char*> Presses;
-    } screens[] = {
-        {"Label_Job_01", {"Edit_DenpSyousai_05", "Label_DenpLine_05", "RadioButton_Seikyuu", "Label_Denpyou_NextPage",
-                          "Label_KokyakuListSW", "CheckBox_CompleteDelete"}},
-        {"Label_Job_05", {"Label_Syouhin_Zei_01", "Label_Syouhin_Hinsyu_01", "Label_Syouhin_No_02"}},
-        {"Label_Job_07", {"Label_Panel_BackUp_F1", "CheckBox_Kokyaku"}},
+    using TSteps = std::function<void(THeadlessSession&)>;
+    const auto clicks = [](std::vector<const char*> names) {
+        return [names](THeadlessSession& s) {
+            for (const char* name : names) ASSERT_TRUE(s.Click(name)) << name;
+        };
     };
-    for (const auto& screen : screens) {
-        SCOPED_TRACE(screen.Menu);
+    const struct {
+        const char* What;
+        TSteps Open;                          // what stands under the question
+        std::vector<const char*> Presses;     // controls pressed under it
+        std::vector<std::pair<int, int>> At;  // points of the window pressed
+    } cases[] = {
+        {"the editor", clicks({}),
+         {"Edit_DenpSyousai_05", "Label_DenpLine_05", "RadioButton_Seikyuu", "Label_Denpyou_NextPage",
+          "Label_KokyakuListSW", "CheckBox_CompleteDelete", "Label72", "Label_Goukei", "Label_Head_Edit_DenpSuuryou_"},
+         {{500, 170}, {994, 300}}},
+        {"the document list", clicks({"Label_Job_02"}),
+         {"Edit_SearchStartYear", "Label_DenpyouList_Kikan", "RadioButton_SeikyuuOnly", "Label_SearchExec",
+          "Label_DenpyouList_SearchName_1"},
+         {{300, 140}, {500, 300}}},
+        {"the customers", clicks({"Label_Job_03"}),
+         {"Edit_PanelKokyaku_Tel_01", "Label_PanelKokyaku_No_02", "Label_PanelKokyaku_HeadTel"}, {{998, 300}}},
+        {"the categories", clicks({"Label_Job_04"}), {"Edit_Hinsyu_Name_01", "Label_Hinsyu_No_02"}, {{503, 150}}},
+        {"the products", clicks({"Label_Job_05"}),
+         {"Edit_Syouhin_Name_01", "Label_Syouhin_Zei_01", "Label_Syouhin_Hinsyu_01", "Label_Syouhin_No_02"},
+         {{587, 110}}},
+        {"the own company", clicks({"Label_Job_06"}),
+         {"Edit_JisyaName_1", "Label_Jisya_PR", "CheckBox_DenbanPrint", "RadioButton_Jisya_Kiriage",
+          "Edit_TanniList_01", "Label_TanniList"},
+         {{300, 580}}},
+        {"the data maintenance", clicks({"Label_Job_07"}),
+         {"Label_Panel_BackUp_F1", "CheckBox_Kokyaku", "BackupDirectoryListBox"}, {{500, 500}}},
+        {"the wording", clicks({"Label_Job_09"}), {"Edit_Naiyou", "Label_Naiyou", "Edit_SyouhinChoose_Jun_01"},
+         {{700, 300}}},
+        {"the customer chooser", clicks({"Edit_DenpKokyakuName_2", "Label_KokyakuListSW"}),
+         {"Label_KokyakuChoose_Name_1_01", "Label_Panel_ChooseKokyaku_Close", "Label_Image_ChooseKokyakuNextPage",
+          "Label_KokyakuListSW", "Edit_DenpSyousai_20"},
+         {{300, 545}}},
+        {"the category chooser over the products",
+         [](THeadlessSession& s) {
+             ASSERT_TRUE(s.Click("Label_Job_05"));
+             ASSERT_TRUE(s.Key(vk::F9));
+             ASSERT_TRUE(s.Type("商品"));
+             ASSERT_TRUE(s.Key(vk::Return));
+             ASSERT_TRUE(s.Click("Label_Syouhin_Hinsyu_01"));
+             ASSERT_TRUE(s.Control("Panel_ChooseHinsyu")->Visible());
+         },
+         {"Label_HinsyuChoose_Name_01", "Label_Panel_ChooseHinsyu_Close", "Edit_Syouhin_Name_01",
+          "Label_Syouhin_Hinsyu_01"},
+         {{390, 300}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
         THeadlessSession session;
         ASSERT_TRUE(session.Start());
         ASSERT_TRUE(session.Type("山田工務店"));  // a document being typed: the exit asks
-        ASSERT_TRUE(session.Click(screen.Menu));
-        const auto caption = [&](const char* name) { return session.TextOf(name).value_or("<none>"); };
-        const auto shown = [&](const char* name) { return session.Control(name)->Visible(); };
-        const std::string left = caption("Label_DataSyori_Nokori");  // what the backup's start would say
+        c.Open(session);
         ASSERT_TRUE(session.Click("Label_Job_10"));
-        ASSERT_TRUE(shown("Panel_ExitChoose"));
-        for (const char* name : screen.Presses) {
+        ASSERT_TRUE(session.Control("Panel_ExitChoose")->Visible());
+        ASSERT_EQ(session.FocusedName(), "Edit_ExeitChoose");
+        const std::string scene = Window_Scene(*session.Form());
+        const auto files = Data_Files(session);
+        for (const char* name : c.Presses) {
             SCOPED_TRACE(name);
-            const std::string before = caption(name);
             ASSERT_TRUE(session.Click(name));
-            EXPECT_EQ(session.FocusedName(), "Edit_ExeitChoose");
-            EXPECT_TRUE(shown("Panel_ExitChoose"));
-            EXPECT_EQ(caption(name), before);
+            EXPECT_EQ(Window_Scene(*session.Form()), scene);
         }
-        EXPECT_EQ(Denpyou_TopLine, 0);
-        EXPECT_FALSE(shown("Panel_ChooseKokyaku"));
-        EXPECT_FALSE(shown("Panel_ChooseHinsyu"));
-        EXPECT_TRUE(session.ControlAs<TRadioButton>("RadioButton_Mitumori")->Checked());
-        EXPECT_TRUE(session.ControlAs<TCheckBox>("CheckBox_Kokyaku")->Checked());
-        EXPECT_FALSE(session.ControlAs<TCheckBox>("CheckBox_CompleteDelete")->Checked());
-        EXPECT_EQ(caption("Label_DataSyori_Nokori"), left);
-        // Tab reaches a field only to be sent back to the question.
+        for (const auto& [x, y] : c.At) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            ASSERT_TRUE(session.ClickAt(x, y));
+            EXPECT_EQ(Window_Scene(*session.Form()), scene);
+        }
+        // Tab reaches no control under it.
         ASSERT_TRUE(session.Key(vk::Tab));
-        EXPECT_EQ(session.FocusedName(), "Edit_ExeitChoose");
+        EXPECT_EQ(Window_Scene(*session.Form()), scene);
+        EXPECT_EQ(Data_Files(session), files);
         ASSERT_TRUE(session.Click("Label_Exit_No"));
-        EXPECT_FALSE(shown("Panel_ExitChoose"));
+        EXPECT_FALSE(session.Control("Panel_ExitChoose")->Visible());
     }
 }
 
@@ -223,7 +263,7 @@ TEST_F(ExitTest, NoLeavesAnOpenChoosersLock) {
     Control("Panel_ChooseKokyaku")->Show();
     auto* catcher = StandIn<TEdit>("Edit_Panel_ChooseKokyaku_Command", "Panel_ChooseKokyaku");
     catcher->OnEnter = [](TControl*) { Focus_Code = 1040; };
-    Control("Edit_DenpKokyakuName_2")->OnEnter = [](TControl*) { Focus_Accept(1130); };
+    Control("Edit_DenpKokyakuName_2")->OnEnter = [](TControl*) { Focus_Take(1130); };
     Popup_LockTake(Lock_KokyakuChoose);
     catcher->SetFocus();
     TypeCustomer();

@@ -147,7 +147,7 @@ protected:
     // Binds the protocol to an existing control as its focus-in would.
     void Protocol(const char* name) {
         const int code = Focus_CodeOf(name);
-        Control(name)->OnEnter = [code](TControl*) { Focus_Accept(code); };
+        Control(name)->OnEnter = [code](TControl*) { Focus_Take(code); };
     }
 };
 

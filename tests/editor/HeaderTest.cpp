@@ -1,5 +1,6 @@
 // The header edits: commits, the era-year rule, focus-in and keys.
 #include "editor/Header.h"
+#include "editor/KokyakuChoose.h"
 #include "tests/editor/EditorFixture.h"
 #include "ui/CommandBar.h"
 #include "ui/Focus.h"
@@ -159,16 +160,17 @@ TEST_F(HeaderTest, EnteringTheHeaderFromTheGridLeavesNoRowCurrent) {
     EXPECT_EQ(Focus_Code, 1160);
 }
 
-TEST_F(HeaderTest, UnderTheLockAHeaderFieldGivesTheFocusBack) {
+TEST_F(HeaderTest, UnderTheLockAHeaderFieldTakesNoFocus) {
     Focus("Edit_DenpKoujiName_1");
-    Popup_Lock = true;
+    Popup_LockTake(Lock_KokyakuChoose);
     Edit("Edit_DenpPlace")->SetText("  x");
     Click("Edit_DenpPlace");
+    Edit("Edit_DenpPlace")->SetFocus();
     EXPECT_EQ(Focused(), "Edit_DenpKoujiName_1");
     EXPECT_EQ(Focus_Code, 1140);
     EXPECT_EQ(Pen("Shape_DenpPlace"), "0/1");
     EXPECT_EQ(Text("Edit_DenpPlace").substr(0, 3), "  x");  // not trimmed
-    Popup_Lock = false;
+    Popup_LockRelease(Lock_KokyakuChoose);
 }
 
 TEST_F(HeaderTest, ValidityYearLeftWithoutANumberStoresNoYear) {

@@ -4,6 +4,7 @@
 #include "tests/editor/EditorFixture.h"
 
 #include "editor/DenpSpecialLine.h"
+#include "masters/categories/HinsyuChoose.h"
 #include "store/Jisya.h"
 
 namespace {
@@ -26,6 +27,8 @@ const TButton Buttons[] = {
     {"Label_Denp_UserLine_2", "Shape_Denp_UserLine_2", "ユーザー設定２      ", ' ', "ユーザー設定２"},
 };
 
+// The chooser stays open over the lines its cells are reached in by the keys
+// (Focus): a press on a description would close it.
 class LineButtonsTest : public EditorTest {
 protected:
     void SetUp() override {
@@ -60,7 +63,7 @@ TEST_F(LineButtonsTest, EachButtonInItsSlotWritesItsLineOverAPricedItem) {
 
         SetItem(2, "三十バイトの商品名ですよ１２３４", "1000");
         ShowFrom(0);
-        Click(Syousai(3));
+        Focus(Syousai(3));
         Click(b.Label);
         EXPECT_EQ(LineField(2, LineField_Kind), std::string(1, b.Kind));
         EXPECT_EQ(LineField(2, LineField_Syousai), Padded(b.Description, 20) + std::string(30, ' '));
@@ -90,22 +93,22 @@ TEST_F(LineButtonsTest, ThePassesFillTheNewLineAndMendTheOthers) {
     SetItem(4, "", "");
     ShowFrom(0);
 
-    Click(Syousai(3));
+    Focus(Syousai(3));
     Click("Label_Denp_SyoukeiLine");
     EXPECT_EQ(LineField(2, LineField_Kingaku), "      3000");
     EXPECT_EQ(Text("Label_DenpSyoukei_03"), "      3000");
 
-    Click(Syousai(2));
+    Focus(Syousai(2));
     Click("Label_Denp_UserLine_1");  // the line of 1000 goes out of the tax
     EXPECT_EQ(LineField(2, LineField_Kingaku), "      2000");
     EXPECT_EQ(LineField(3, LineField_Kingaku), "       100");
     EXPECT_EQ(Field(DenpyouField_Goukei), "      2100");
 
-    Click(Syousai(5));
+    Focus(Syousai(5));
     Click("Label_Denp_ZeiLine");
     EXPECT_EQ(LineField(4, LineField_Kind), "1");
     EXPECT_EQ(Field(DenpyouField_Goukei), "      2100");  // nothing taxable after the first tax line
-    Click(Syousai(6));
+    Focus(Syousai(6));
     Click("Label_Denp_SouGoukei");
     EXPECT_EQ(LineField(5, LineField_Kingaku), "      2100");
     EXPECT_EQ(Text("Label_DenpSyoukei_06"), "      2100");
@@ -126,7 +129,7 @@ TEST_F(LineButtonsTest, OneSetForTheTaxAndTheAdjustmentWhenTheOwnCompanySaysSo) 
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.ZeiTanni) + c.Button);
         SetJisya(JisyaField_ZeiTanni, c.ZeiTanni);
-        Click(Syousai(1));
+        Focus(Syousai(1));
         Click(c.Button);
         EXPECT_EQ(LineField(0, LineField_Suuryou), c.Quantity);
         EXPECT_EQ(LineField(0, LineField_Tanni), c.Unit);
@@ -153,7 +156,7 @@ TEST_F(LineButtonsTest, CaptionsAndSlotsFromTheOwnCompanyRecord) {
     EXPECT_EQ(Text("Label_Denp_SyoukeiLine"), "中計");
     EXPECT_EQ(Text("Label_Denp_UserLine_1"), Padded("諸経費 一式", 20));
 
-    Click(Syousai(1));
+    Focus(Syousai(1));
     Click("Label_Denp_SyoukeiLine");
     EXPECT_EQ(LineField(0, LineField_Syousai), Padded("中計 A", 50));
 }
@@ -163,7 +166,7 @@ TEST_F(LineButtonsTest, CaptionsAndSlotsFromTheOwnCompanyRecord) {
 TEST_F(LineButtonsTest, ACaptionThatFillsItsFieldIsTakenWhole) {
     for (const char* caption : {"値引き調整額のまとめ", "値引 調整額のまとめ"}) {
         SetJisya(JisyaField_CyouseiCaption, caption);
-        Click(Syousai(1));
+        Focus(Syousai(1));
         Click("Label_Denp_CyouseiiLine");
         EXPECT_EQ(LineField(0, LineField_Syousai), Padded(caption, 50));
     }
@@ -172,12 +175,12 @@ TEST_F(LineButtonsTest, ACaptionThatFillsItsFieldIsTakenWhole) {
 TEST_F(LineButtonsTest, NothingUnderTheCategoryChooserOrWithoutACursorRow) {
     SetItem(0, "照明器具", "2000");
     ShowFrom(0);
-    Click(Syousai(1));
-    Session.Control("Panel_ChooseHinsyu")->Show();
-    Denpyou_SpecialLine(SpecialLine_Syoukei);
+    Focus(Syousai(1));
+    Popup_LockTake(Lock_HinsyuChoose);  // its buttons are no part of what acts under it
+    Click("Label_Denp_SyoukeiLine");
     EXPECT_EQ(LineField(0, LineField_Kind), " ");
     EXPECT_EQ(LineField(0, LineField_Kingaku), "      2000");
-    Session.Control("Panel_ChooseHinsyu")->Hide();
+    Popup_LockRelease(Lock_HinsyuChoose);
 
     Denpyou_CurRow = -1;
     Denpyou_SpecialLine(SpecialLine_Syoukei);

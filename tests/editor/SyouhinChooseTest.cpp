@@ -162,10 +162,10 @@ TEST_F(SyouhinChooseTest, ItsPlaceByRowAndItsBar) {
     EXPECT_EQ(Pen("Shape_DenpSyousai_04"), "255/2");
     EXPECT_EQ(Pen("Shape_DenpSyousai_03"), "0/1");
     EXPECT_EQ(Text("Label_Command_01_F8"), "F8 商品一覧");  // the description's bar again
-    Click(Syousai(10));
+    Focus(Syousai(10));  // as the keys reach it: a press would close it
     Key(vk::F4);
     EXPECT_EQ(Top(), 118);
-    Click(Syousai(2));
+    Focus(Syousai(2));
     EXPECT_EQ(Top(), 394);
     Key(vk::F3);
     EXPECT_EQ(Top(), 396);
@@ -190,6 +190,28 @@ TEST_F(SyouhinChooseTest, ItsPlaceByRowAndItsBar) {
     Click(Suuryou(5));
     EXPECT_FALSE(Shown());
     EXPECT_EQ(Pen("Shape_DenpSyousai_05"), "0/1");
+}
+
+// A press on a description, the chooser's line or another (or on what that
+// line's row passes to its description), closes the chooser: what is typed
+// there is the line's own, and the Return after it stores that text, not the
+// product under the chooser's cursor.
+TEST_F(SyouhinChooseTest, APressOnADescriptionClosesItAndTheTypingStays) {
+    StartWith(3);
+    const struct {
+        const char* Pressed;
+        int Line;
+    } cases[] = {{"Edit_DenpSyousai_03", 2}, {"Edit_DenpSyousai_05", 4}, {"Label_DenpLine_07", 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Pressed);
+        OpenAt(3);
+        ASSERT_TRUE(Shown());
+        Click(c.Pressed);
+        EXPECT_FALSE(Shown());
+        Type("手入力");
+        Key(vk::Return);
+        EXPECT_EQ(LineField(c.Line, LineField_Syousai), Padded("手入力", 50));
+    }
 }
 
 // Return takes the product into the line: the six fields, the unit with its

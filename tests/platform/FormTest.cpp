@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -159,8 +160,9 @@ struct FrameBoxFixture : FormFixture {
 };
 
 // A press where the box shows between, beside or before its lines is one on
-// its nearest edit that can take the focus: the focus, then down, up and
-// click, with the caret where a press on the edit's nearest point puts it.
+// the edit of that line that can take the focus (a disabled one's share of
+// the box belongs to nothing): the focus, then down, up and click, with the
+// caret after the edit's text (the press was not on it).
 TEST_F(FrameBoxFixture, APressOnABoxGoesToItsNearestEdit) {
     const struct {
         const char* What;
@@ -187,8 +189,7 @@ TEST_F(FrameBoxFixture, APressOnABoxGoesToItsNearestEdit) {
          {"exit EditA", "enter Upper", "down Upper", "up Upper"}},
         {"the nearest hidden", 250, 116, 116, "Upper", "", false,
          {"exit EditA", "enter Lower", "down Lower", "up Lower", "click Lower"}},
-        {"the nearest disabled", 250, 116, 116, "", "Upper", false,
-         {"exit EditA", "enter Lower", "down Lower", "up Lower", "click Lower"}},
+        {"the share of a disabled edit", 250, 116, 116, "", "Upper", false, {}},
         {"the nearest refusing the focus", 250, 116, 116, "", "", true,
          {"exit EditA", "enter Upper", "exit Upper", "enter EditA"}},
         {"a box around no edit", 220, 210, 210, "", "", false, {"down Bare", "up Bare", "click Bare"}},
@@ -210,51 +211,64 @@ TEST_F(FrameBoxFixture, APressOnABoxGoesToItsNearestEdit) {
         form.MouseUp(c.X, c.ReleaseY);
         EXPECT_EQ(log, c.Log);
         TControl* focused = form.ActiveControl();
-        if (focused == a) continue;
+        if (focused == a || focused == nullptr) continue;
         auto* edit = static_cast<TEdit*>(focused);
-        const int caret = edit->CaretPos();
-        form.MouseDown(std::clamp(c.X, edit->Left, edit->Left + edit->Width - 1), edit->Top + 7);
-        EXPECT_EQ(caret, edit->CaretPos());
+        EXPECT_EQ(edit->CaretPos(), 16);
+        EXPECT_EQ(edit->SelLength(), 0);
     }
 }
 
-// A screen built by hand for where a press goes that lands on no input: a
-// wide field on a line of its own, a line of two framed cells with a caption
-// before each, a check box in its frame and a radio group on a small panel of
-// its own with captions beside them, a label acting as a button in its frame,
-// a column heading over a third line, whose first cell is disabled, a line
-// with only a check box out of the keyboard's order and an edit beyond the
-// panel's edge, an edit on a panel of its own between two captions, and a
-// page that keeps its presses.
+// A screen built by hand with each kind of place a press lands on, laid out
+// as the program's screens are (captions 4 pixels off their inputs, inputs
+// 2 pixels inside their frames, 19 pixels a line):
+//
+//  y 20   [Heading ..............]                         (over a family)
+//  y 40   No1 [Row1A] [Row1B] Amount1                      a family of two rows,
+//  y 60   No2 [Row2A] [Row2B] Amount2                      Row2B disabled
+//  y 100  CapA [EditA]  CapB [EditB] Note   [Count]        captions, a note, a framed counter
+//  y 140  CapOff [Off]                                     a disabled input
+//  y 180  Group [ (o)R1 (o)R2 ]                            a caption over a box of two radio buttons
+//  y 199        [ [Line2          ]  ]                     and a second line in it
+//  y 240  CheckCap [x]  [Button] [Held]                    a check box, a label that acts, one that shows while held
+//  y 280  Before [Panel: [Inner]     ]                     a panel of its own
+//  y 330  [Page: Text ]                                    a page that keeps its presses
 struct PressRuleFixture : ::testing::Test {
     TForm form;
     std::vector<std::string> log;
-    TPanel* screen = Make<TPanel>("Screen", nullptr, 0, 0, 700, 450);
-    TEdit* wide = Framed("Wide", 80, 28, 400);
-    TEdit* edit1 = Framed("Edit1", 80, 50, 104);
-    TEdit* edit2 = Framed("Edit2", 270, 50, 64);
-    TLabel* caption1 = Make<TLabel>("Caption1", screen, 10, 50, 60, 19);
-    TLabel* caption2 = Make<TLabel>("Caption2", screen, 200, 50, 60, 19);
-    TShape* checkFrame = Make<TShape>("CheckFrame", screen, 80, 90, 84, 19);
-    TCheckBox* check = Make<TCheckBox>("Check", screen, 84, 92, 76, 15);
-    TLabel* checkCaption = Make<TLabel>("CheckCaption", screen, 10, 90, 60, 19);
-    TPanel* radios = Make<TPanel>("Radios", screen, 200, 90, 200, 19);
-    TRadioButton* radioA = Make<TRadioButton>("RadioA", radios, 2, 2, 90, 15);
-    TRadioButton* radioB = Make<TRadioButton>("RadioB", radios, 100, 2, 90, 15);
-    TLabel* radioCaption = Make<TLabel>("RadioCaption", screen, 420, 90, 60, 19);
-    TShape* buttonFrame = Make<TShape>("ButtonFrame", screen, 80, 130, 100, 25);
-    TLabel* button = Make<TLabel>("Button", screen, 84, 134, 92, 17);
-    TLabel* heading = Make<TLabel>("Heading", screen, 270, 160, 64, 15);
-    TEdit* off = Framed("Off", 80, 180, 104);
-    TEdit* edit3 = Framed("Edit3", 270, 180, 64);
-    TLabel* caption4 = Make<TLabel>("Caption4", screen, 10, 220, 60, 19);
-    TCheckBox* untabbed = Make<TCheckBox>("Untabbed", screen, 84, 222, 76, 15);
-    TEdit* beyond = Make<TEdit>("Beyond", screen, 710, 222, 60, 14);
-    TLabel* before = Make<TLabel>("Before", screen, 200, 300, 80, 30);
-    TPanel* box = Make<TPanel>("Box", screen, 300, 300, 200, 30);
-    TEdit* inner = Make<TEdit>("Inner", box, 10, 8, 150, 14);
-    TLabel* after = Make<TLabel>("After", screen, 520, 300, 60, 30);
-    TPanel* page = Make<TPanel>("Page", screen, 300, 360, 200, 60);
+    TPanel* screen = Make<TPanel>("Screen", nullptr, 0, 0, 700, 420);
+    TLabel* heading = Make<TLabel>("Heading", screen, 40, 20, 200, 19);
+    TLabel* no1 = Make<TLabel>("No1", screen, 10, 42, 26, 15);
+    TEdit* row1a = Framed("Row1A", 40, 40, 80);
+    TEdit* row1b = Framed("Row1B", 124, 40, 80);
+    TLabel* amount1 = Make<TLabel>("Amount1", screen, 208, 42, 40, 15);
+    TLabel* no2 = Make<TLabel>("No2", screen, 10, 62, 26, 15);
+    TEdit* row2a = Framed("Row2A", 40, 60, 80);
+    TEdit* row2b = Framed("Row2B", 124, 60, 80);
+    TLabel* amount2 = Make<TLabel>("Amount2", screen, 208, 62, 40, 15);
+    TLabel* capA = Make<TLabel>("CapA", screen, 10, 100, 60, 19);
+    TEdit* editA = Framed("EditA", 74, 100, 100);
+    TLabel* capB = Make<TLabel>("CapB", screen, 178, 100, 60, 19);
+    TEdit* editB = Framed("EditB", 242, 100, 100);
+    TLabel* note = Make<TLabel>("Note", screen, 348, 102, 80, 15);
+    TShape* countFrame = Make<TShape>("CountFrame", screen, 436, 100, 50, 19);
+    TLabel* count = Make<TLabel>("Count", screen, 440, 102, 42, 15);
+    TLabel* capOff = Make<TLabel>("CapOff", screen, 10, 140, 60, 19);
+    TEdit* off = Framed("Off", 74, 140, 100);
+    TLabel* group = Make<TLabel>("Group", screen, 10, 180, 60, 38);
+    TShape* box = Make<TShape>("Box", screen, 74, 180, 300, 38);
+    TRadioButton* r1 = Make<TRadioButton>("R1", screen, 78, 182, 80, 15);
+    TRadioButton* r2 = Make<TRadioButton>("R2", screen, 170, 182, 80, 15);
+    TEdit* line2 = Make<TEdit>("Line2", screen, 78, 201, 200, 14);
+    TLabel* checkCap = Make<TLabel>("CheckCap", screen, 10, 240, 60, 19);
+    TShape* checkFrame = Make<TShape>("CheckFrame", screen, 74, 240, 24, 19);
+    TCheckBox* check = Make<TCheckBox>("Check", screen, 78, 242, 16, 15);
+    TShape* buttonFrame = Make<TShape>("ButtonFrame", screen, 140, 240, 80, 19);
+    TLabel* button = Make<TLabel>("Button", screen, 142, 242, 76, 15);
+    TLabel* heldLabel = Make<TLabel>("HeldLabel", screen, 240, 242, 60, 15);
+    TLabel* before = Make<TLabel>("Before", screen, 10, 280, 60, 30);
+    TPanel* panel = Make<TPanel>("Panel", screen, 74, 280, 300, 30);
+    TEdit* inner = Make<TEdit>("Inner", panel, 10, 8, 150, 14);
+    TPanel* page = Make<TPanel>("Page", screen, 10, 330, 300, 60);
     TLabel* onPage = Make<TLabel>("OnPage", page, 10, 10, 100, 20);
 
     template <class T>
@@ -263,101 +277,214 @@ struct PressRuleFixture : ::testing::Test {
         c->SetBounds(left, top, width, height);
         return c;
     }
-    // An edit in its frame shape, 2 pixels in, on the screen.
+    // An edit in its frame shape, 2 pixels in, holding "01234".
     TEdit* Framed(const char* name, int left, int top, int width) {
         Make<TShape>((std::string("Frame") + name).c_str(), screen, left, top, width, 19);
         TEdit* e = Make<TEdit>(name, screen, left + 2, top + 2, width - 4, 14);
-        e->Font.Height = -14;  // 7 pixels a byte
-        e->SetText("01234");  // 35 pixels
+        e->SetText("01234");
         return e;
     }
+    TEdit* Edit(const char* name) { return form.FindAs<TEdit>(name); }
 
     PressRuleFixture() {
-        for (TControl* c : form.AllControls()) {
+        for (TControl* c : form.AllControls())
             c->OnEnter = [this](TControl* s) { log.push_back("enter " + s->Name()); };
-            c->OnClick = nullptr;
-        }
-        button->OnClick = [this](TControl*) { log.push_back("click Button"); };
-        radioA->SetChecked(true);
+        form.AddFamily({{{no1, row1a, row1b, amount1, form.Find("FrameRow1A"), form.Find("FrameRow1B")},
+                         {no2, row2a, row2b, amount2, form.Find("FrameRow2A"), form.Find("FrameRow2B")}}});
+        row2b->SetEnabled(false);
         off->SetEnabled(false);
-        untabbed->TabStop = false;
-        page->KeepsPresses = true;
-        inner->Font.Height = -14;
+        line2->SetText("01234");
         inner->SetText("0123456789");
+        r1->SetChecked(true);
+        button->OnClick = [this](TControl*) { log.push_back("click Button"); };
+        heldLabel->OnMouseDown = [this](TControl*, TMouseButton, TShiftState, int, int) { log.push_back("down Held"); };
+        heldLabel->OnMouseUp = [this](TControl*, TMouseButton, TShiftState, int, int) { log.push_back("up Held"); };
+        page->KeepsPresses = true;
     }
 };
 
-// Where a press lands that no control takes itself, and what keeps its
-// press: the input on the press's line (the nearest across), else the
-// nearest input of the screen; a frame passes it to what it frames; a
-// check box or radio button reached so is neither toggled nor checked; an
-// edit gets the caret at its point nearest the press.
-TEST_F(PressRuleFixture, APressOnNoInputGoesToTheInputOnItsLine) {
+// Where each kind of place a press lands on belongs, and what the next typed
+// character then changes: the input it belongs to, the caret after its text
+// (nothing checked or ticked), or, where it belongs to nothing, no input at
+// all, the focus staying where it was with typing dropped.
+TEST_F(PressRuleFixture, APressBelongsToItsInputOrToNothing) {
     const struct {
         const char* What;
         int X, Y;
-        const char* Focused;  // nullptr: the focus stays on Wide
-        int Caret = -1;       // an edit's caret, where it matters
+        const char* Focused;   // nullptr: it belongs to nothing, EditB keeping the focus
+        const char* Acts = nullptr;  // what the press ran
     } cases[] = {
-        {"a caption before a cell", 20, 58, "Edit1", 0},
-        {"a caption on a line under a wide field", 230, 51, "Edit2", 0},
-        {"the ground after a line", 420, 58, "Edit2", 5},
-        {"the frame's top row, above the cell", 300, 50, "Edit2"},
-        {"the ground between two lines, nearer the lower", 100, 49, "Edit1"},
-        {"a caption beside a check box", 20, 95, "Check"},
-        {"the frame of a check box", 81, 91, "Check"},
-        {"a caption beside a radio button", 430, 95, "RadioB"},
-        {"a label acting as a button", 100, 140, nullptr},
-        {"the frame of a button", 81, 131, nullptr},
-        {"a column heading on a line of its own", 300, 165, "Edit3"},
-        {"a disabled cell is ground", 100, 185, "Edit3"},
-        {"a line of what no press may reach", 20, 225, "Check"},
-        {"the ground below everything", 300, 445, "Inner", 0},
-        {"before an edit on a panel of its own", 210, 315, "Inner", 0},
-        {"after it", 530, 315, "Inner", 10},
-        {"a page that keeps its presses", 320, 375, nullptr},
-        {"the ground of that page", 480, 410, nullptr},
+        {"a caption", 30, 108, "EditA"},
+        {"the gap between a caption and its input", 72, 108, "EditA"},
+        {"a caption between two inputs: the one after", 200, 108, "EditB"},
+        {"a note after the last input of its line", 380, 108, "EditB"},
+        {"just outside an input's frame", 175, 104, "EditA"},
+        {"the ground between a note and a counter", 430, 108, nullptr},
+        {"a counter in its frame", 460, 108, nullptr},
+        {"the ground far right of a line", 600, 108, nullptr},
+        {"a heading over a family", 100, 28, nullptr},
+        {"a row's number", 20, 50, "Row1A"},
+        {"a row's amount: its input nearest", 230, 50, "Row1B"},
+        {"the ground between two rows", 120, 59, "Row2A"},
+        {"a disabled cell of a row: the row's input nearest", 160, 68, "Row2A"},
+        {"the ground right of a family", 300, 50, nullptr},
+        {"a disabled input", 120, 148, nullptr},
+        {"its caption", 30, 148, nullptr},
+        {"a caption over a box's two lines, on the first", 30, 185, "R1"},
+        {"on the second", 30, 210, "Line2"},
+        {"the ground of a box on a line: the nearest across", 300, 188, "R2"},
+        {"a check box's caption", 30, 248, "Check"},
+        {"a label that acts", 160, 248, "EditB", "click Button"},
+        {"the frame of that label", 141, 241, nullptr},
+        {"a label that shows something while held", 260, 248, nullptr, "down Held"},
+        {"a caption before a panel of its own", 30, 290, "Inner"},
+        {"the ground of that panel", 300, 290, "Inner"},
+        {"the ground below everything", 500, 410, nullptr},
+        {"a page that keeps its presses", 40, 345, nullptr},
+        {"its ground", 250, 380, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        wide->SetFocus();
+        editB->SetText("01234");
+        editB->SetFocus();
+        editB->SetSel(5, 0);  // being typed into
         log.clear();
         form.MouseDown(c.X, c.Y);
         form.MouseUp(c.X, c.Y);
         TControl* focused = form.ActiveControl();
         ASSERT_TRUE(focused);
-        EXPECT_EQ(focused->Name(), c.Focused ? c.Focused : "Wide");
-        if (c.Caret >= 0) {
-            auto* edit = static_cast<TEdit*>(focused);
-            EXPECT_EQ(edit->CaretPos(), c.Caret);
-            EXPECT_EQ(edit->SelLength(), 0);
+        EXPECT_EQ(focused->Name(), c.Focused ? c.Focused : "EditB");
+        EXPECT_EQ(form.TypingDropped(), c.Focused == nullptr);
+        // A label that shows something while held gets its release too.
+        const std::string acts = c.Acts ? c.Acts : "";
+        for (const std::string acted : {"click Button", "down Held", "up Held"}) {
+            const bool ran = std::find(log.begin(), log.end(), acted) != log.end();
+            EXPECT_EQ(ran, acted == acts || (acts == "down Held" && acted == "up Held")) << acted;
         }
-        EXPECT_EQ(log.empty() || log.back() != "click Button", std::string(c.What) != "a label acting as a button");
+        std::map<std::string, std::string> before;
+        for (TControl* e : form.AllControls())
+            if (e->Kind() == TControlKind::Edit) before[e->Name()] = static_cast<TEdit*>(e)->Text();
+        form.InputText("x");
+        for (const auto& [name, text] : before)
+            EXPECT_EQ(Edit(name.c_str())->Text(), c.Focused && name == c.Focused ? text + "x" : text) << name;
         EXPECT_FALSE(check->Checked());
-        EXPECT_FALSE(untabbed->Checked());
-        EXPECT_TRUE(radioA->Checked());
-        EXPECT_FALSE(radioB->Checked());
+        EXPECT_TRUE(r1->Checked());
+        EXPECT_FALSE(r2->Checked());
     }
 }
 
-// An input area covers every control its table lays out on a parent, also
-// those left of and above the first one.
-TEST(InputArea, TheBoundsReachEveryControlWhereverItLies) {
-    TForm form;
-    auto* panel = form.Create<TPanel>("P");
-    auto* first = form.Create<TEdit>("First", panel);
-    auto* leftUp = form.Create<TShape>("LeftUp", panel);
-    auto* rightDown = form.Create<TEdit>("RightDown", panel);
-    first->SetBounds(100, 100, 50, 14);
-    leftUp->SetBounds(20, 30, 10, 10);
-    rightDown->SetBounds(200, 300, 40, 14);
-    const std::vector<TInputArea> areas = InputArea_Of({first, leftUp, rightDown});
-    ASSERT_EQ(areas.size(), 1u);
-    EXPECT_EQ(areas[0].Left, 20);
-    EXPECT_EQ(areas[0].Top, 30);
-    EXPECT_EQ(areas[0].Width, 220);
-    EXPECT_EQ(areas[0].Height, 284);
-    EXPECT_EQ(areas[0].Edits, (std::vector<TEdit*>{first, rightDown}));
+// After a press that belongs to nothing the field that had the focus keeps
+// it and its keys, its handler seeing each as before, but takes no typed text
+// and does no editing of its own, until an input is pressed or the focus
+// moves; given back, it holds typing back again as it did when it was left.
+TEST_F(PressRuleFixture, AfterAPressOnNothingTheKeysActAndNothingIsTyped) {
+    std::vector<std::string> keys;
+    editA->OnKeyDown = [&keys](TControl*, Word key, TShiftState) { keys.push_back(std::to_string(key)); };
+    const auto press = [this](int x, int y) {
+        form.MouseDown(x, y);
+        form.MouseUp(x, y);
+    };
+    editA->SetFocus();
+    editA->SetSel(5, 0);
+    press(460, 108);  // the counter
+    ASSERT_TRUE(form.TypingDropped());
+    form.KeyDown(vk::F5);
+    form.KeyDown(vk::Back);
+    form.KeyDown(vk::Left);
+    form.InputText("x");
+    EXPECT_EQ(keys, (std::vector<std::string>{"116", "8", "37"}));
+    EXPECT_EQ(editA->Text(), "01234");
+    EXPECT_EQ(form.ActiveControl(), editA);
+
+    press(170, 108);  // the field itself, after its text
+    EXPECT_FALSE(form.TypingDropped());
+    form.InputText("y");
+    EXPECT_EQ(editA->Text(), "01234y");
+
+    press(460, 108);
+    form.FocusControl(editB);  // a key's move
+    EXPECT_FALSE(form.TypingDropped());
+    form.FocusControl(editA, TFocusWay::Back);
+    EXPECT_TRUE(form.TypingDropped());
+    editA->SetFocus();  // set again outside a press
+    EXPECT_FALSE(form.TypingDropped());
+
+    press(460, 108);
+    form.KeyDown(vk::Tab);
+    EXPECT_EQ(form.ActiveControl(), editB);
+    EXPECT_FALSE(form.TypingDropped());
+}
+
+// The rule reads the screen as it stands at each press: an input moved away
+// or a panel hidden no longer takes the presses that belonged to it, and one
+// moved in or shown takes them.
+TEST_F(PressRuleFixture, ThePressRuleFollowsTheScreenAsItChanges) {
+    const auto pressed = [this](int x, int y) {
+        editB->SetFocus();
+        form.MouseDown(x, y);
+        form.MouseUp(x, y);
+        return form.TypingDropped() ? std::string("nothing") : form.ActiveControl()->Name();
+    };
+    EXPECT_EQ(pressed(30, 108), "EditA");
+    EXPECT_EQ(pressed(30, 290), "Inner");
+    panel->Hide();
+    EXPECT_EQ(pressed(30, 290), "nothing");
+    form.Find("FrameEditA")->SetBounds(500, 380, 100, 19);
+    editA->SetBounds(502, 382, 96, 14);
+    EXPECT_EQ(pressed(30, 108), "nothing");
+    EXPECT_EQ(pressed(501, 385), "EditA");
+    panel->Show();
+    EXPECT_EQ(pressed(30, 290), "Inner");
+}
+
+// Code that a press or its release runs (a list row opening a document, a
+// bar label, a chooser's pick) never leaves text selected: an edit focused
+// from it shows the caret after its text, and a selection it made is let go.
+TEST_F(FormFixture, CodeRunByAPressSelectsNothing) {
+    b->SetText("1234");
+    for (const bool focusOnly : {true, false}) {
+        SCOPED_TRACE(focusOnly ? "focused from the click" : "selected by the click");
+        a->SetFocus();
+        label->OnClick = [this, focusOnly](TControl*) {
+            b->SetFocus();
+            if (!focusOnly) b->SelectAll();
+        };
+        form.MouseDown(210, 15);
+        form.MouseUp(210, 15);
+        EXPECT_EQ(form.ActiveControl(), b);
+        EXPECT_EQ(b->SelLength(), 0);
+        EXPECT_EQ(b->CaretPos(), 4);
+    }
+}
+
+// Only the left button acts: a right or middle press and its release reach
+// no handler and move no focus.
+TEST_F(FormFixture, OnlyTheLeftButtonActs) {
+    a->SetFocus();
+    log.clear();
+    for (const TMouseButton button : {TMouseButton::mbRight, TMouseButton::mbMiddle})
+        for (const int y : {15, 45}) {  // the label, an edit
+            form.MouseDown(y == 15 ? 210 : 20, y, button);
+            form.MouseUp(y == 15 ? 210 : 20, y, button);
+        }
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(form.ActiveControl(), a);
+}
+
+// A control the form holds (a chooser or question holds the keys) takes
+// neither a press nor the focus, from Tab or from code.
+TEST_F(FormFixture, AHeldControlTakesNeitherAPressNorTheFocus) {
+    a->SetFocus();
+    form.Held = [this](const TControl* control) { return control == b; };
+    log.clear();
+    form.MouseDown(20, 45);
+    form.MouseUp(20, 45);
+    b->SetFocus();
+    form.FocusControl(b, TFocusWay::Back);
+    EXPECT_EQ(form.ActiveControl(), a);
+    EXPECT_TRUE(log.empty());
+    form.KeyDown(vk::Tab);
+    EXPECT_EQ(form.ActiveControl(), c);
 }
 
 TEST_F(FormFixture, AutoSelectSelectsAllFromCodeButNotFromTheMouse) {
@@ -491,18 +618,21 @@ TEST_F(EditBytes, MaxLengthCountsBytesAndNeverSplitsACharacter) {
 }
 
 // Text put in one piece (a paste, an input method's commit) keeps no
-// character that typing refuses: DEL and the C0 controls.
+// character that typing refuses: DEL and the C0 controls, every one of them.
 TEST_F(EditBytes, TextInOnePieceKeepsNoControlCharacter) {
-    EXPECT_TRUE(edit->InsertText("a\x7F" "b\x01\x1B" "c\t\r\n\x8C\xA9"));
-    EXPECT_EQ(edit->Text(), "abc\x8C\xA9");
-    EXPECT_FALSE(edit->InsertText("\x7F\x08"));
-    EXPECT_EQ(edit->Text(), "abc\x8C\xA9");
+    std::string controls;
+    for (char c = 0x01; c < 0x20; ++c) controls += c;
+    controls += '\x7F';
+    EXPECT_TRUE(edit->InsertText("a" + controls + "b\x8C\xA9"));
+    EXPECT_EQ(edit->Text(), "ab\x8C\xA9");
+    EXPECT_FALSE(edit->InsertText(controls));
+    EXPECT_EQ(edit->Text(), "ab\x8C\xA9");
 }
 
 // Text the program sets shows as the field holds it while the edit rests,
-// and bare while it has the focus: no blanks or line feeds around it, cut to
-// MaxLength on a whole character, the caret after it. A commit's own text
-// stands as stored, focused or not.
+// the caret before it, and bare while it has the focus: no blanks or line
+// feeds around it, cut to MaxLength on a whole character, the caret after
+// it. A commit's own text stands as stored, focused or not.
 TEST_F(EditBytes, TextSetIntoTheFocusedEditShowsBare) {
     const std::string padded = "  \x8C\xA9 x   \n";  // "  見 x   " and a line feed
     edit->MaxLength = 4;
@@ -516,6 +646,7 @@ TEST_F(EditBytes, TextSetIntoTheFocusedEditShowsBare) {
     auto* other = form.Create<TEdit>("Other");
     other->SetText(padded);
     EXPECT_EQ(other->Text(), padded);
+    EXPECT_EQ(other->CaretPos(), 0);
     EXPECT_FALSE(edit->Modified());
     edit->SetText("");
     form.InputText("y");
@@ -531,8 +662,8 @@ TEST_F(EditBytes, ATruncatedLeadByteIsNotInserted) {
 }
 
 // Text the program sets in the focused edit puts the caret after it with
-// nothing selected, wherever the caret or selection stood: what is typed next
-// is added to it, never glued in front of it unseen; the keys start from there.
+// nothing selected, wherever the caret or selection stood: what the keys and
+// typing then do starts from there, and typing joins the text at its end.
 TEST_F(EditBytes, TextSetByTheProgramHasTheCaretAfterIt) {
     const struct {
         const char* What;

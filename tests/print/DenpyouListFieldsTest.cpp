@@ -33,6 +33,7 @@ TEST_F(ListTest, KeptFieldsFollowTheEditorsStoresDeletionsAndAppends) {
     Session.Click("Label_Job_02");
     Session.Click("Label_Denpyou_SubList_No_02");
     ASSERT_EQ(Session.TextOf("Label_DenpyouRec"), "2");
+    Session.Key(vk::Back, {}, 20);  // the name shown, the caret after it
     Session.Type("鈴木工業");
     Session.Key(vk::Return);
     Session.Key(vk::F1);

@@ -8,19 +8,27 @@
 
 namespace {
 
-// Every input of the list takes its code, also while a chooser or the exit
-// question holds the lock: the list's inputs never look at it.
-TEST_F(ListTest, InputsTakeTheirCodesWhateverTheLock) {
+// Every input of the list takes its code; while the exit question holds
+// the lock none takes the focus, the question keeping it.
+TEST_F(ListTest, InputsTakeTheirCodesOnceNothingHoldsTheLock) {
     Start({TListDocSpec{}});
     ASSERT_TRUE(Session.Click("Label_Job_02"));
+    const std::string focused = Session.FocusedName();
+    const int code = Focus_Code;
     Popup_LockTake(Lock_ExitChoose);
+    for (int i = ListInput_Count - 1; i >= 0; --i) {
+        SCOPED_TRACE(DenpyouList_InputEdit[i]);
+        Session.Control(DenpyouList_InputEdit[i])->SetFocus();
+        EXPECT_EQ(Session.FocusedName(), focused);
+        EXPECT_EQ(Focus_Code, code);
+    }
+    Popup_LockRelease(Lock_ExitChoose);
     for (int i = ListInput_Count - 1; i >= 0; --i) {
         SCOPED_TRACE(DenpyouList_InputEdit[i]);
         Session.Control(DenpyouList_InputEdit[i])->SetFocus();
         EXPECT_EQ(Session.FocusedName(), DenpyouList_InputEdit[i]);
         EXPECT_EQ(Focus_Code, 8400 + 10 * i);
     }
-    Popup_LockRelease(Lock_ExitChoose);
 }
 
 // On the list the bar's F1 ... F9 change nothing but the breakdown title

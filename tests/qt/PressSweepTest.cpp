@@ -1,14 +1,15 @@
-// A press anywhere on a screen leaves the focus where the window's press
-// rule and the screen's rows say, and what is typed after it goes into that
-// input's field alone: every screen of the job menu and the preview pressed
+// A press anywhere on a screen reaches the input it belongs to, or none,
+// and what is typed after it goes into that input's field alone, or
+// nowhere: every screen of the job menu and the preview pressed
 // through the real window at every second form pixel, and typed into at a
 // coarser grid (tests/qt/child/PressSweep.h), at a scale of 1 and at the
 // fractional scale the window fits to on a 1920 x 1080 screen at the
 // desktop's 1.5, each on an X server of the test's own. Each case sweeps a
 // band of the screen's rows, so that a case stays short in the sanitizer
 // build, where the editor's presses cost the most. The screens come from the
-// registry, so a new screen is swept as it stands; the areas test checks that
-// every area with edits shows on some screen the sweep visits.
+// registry and the inputs from the tables the window binds, so a new screen
+// or table is swept as it stands; the areas test checks that every bound
+// edit shows on some screen the sweep visits.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -103,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, PressSweepTest,
                                     std::to_string(std::get<2>(info.param));
                          });
 
-// Every edit lies in an input area, and every area shows on a screen.
-TEST(PressSweep, EveryInputAreaShowsOnAScreenTheSweepVisits) {
+// Every edit the tables bind shows on a screen the sweep visits, and every
+// edit a user can type into is bound or a cell of the editor's grid.
+TEST(PressSweep, EveryBoundEditShowsOnAScreenTheSweepVisits) {
     TestApp();
     if (Xvfb().isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
     const TSweepRun run = RunChild(Sweep_Scales[0], {"areas"});

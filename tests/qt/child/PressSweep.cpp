@@ -16,7 +16,9 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -34,11 +36,8 @@
 #include "platform/Application.h"
 #include "platform/Cp932.h"
 #include "platform/Form.h"
-#include "print/PrintMargins.h"
 #include "print/list/DenpyouListInput.h"
-#include "print/preview/PrintView.h"
 #include "settings/company/JisyaScreen.h"
-#include "settings/wording/GyousyuScreen.h"
 #include "store/DataFiles.h"
 #include "store/Denpyou.h"
 #include "store/Hinsyu.h"
@@ -48,6 +47,7 @@
 #include "store/Tanni.h"
 #include "tools/Headless.h"
 #include "ui/Build.h"
+#include "ui/EditTable.h"
 #include "ui/Job.h"
 #include "ui/Screen.h"
 
@@ -200,20 +200,37 @@ bool KeepsPresses(const TControl* c) {
 
 std::string NameOf(const TControl* c) { return c ? c->Name() : "none"; }
 
-// Where a press must leave the focus: any of Targets, or where it was
-// (Ground), or nowhere the sweep can tell (Skip: the point is passed over).
-// A target the press was passed on to keeps what it showed (PassedOn); a
-// row's cell it was passed on to from a row below takes it with the caret
-// after its text (CaretAtEnd).
+// A control's name as a row of a grid names it: its prefix and its row
+// number ("Edit_X_07": "Edit_X_", 7); 0 for a name without one.
+std::pair<std::string, int> SplitRow(const std::string& name) {
+    const size_t n = name.size();
+    if (n < 4 || name[n - 3] != '_' || !std::isdigit(static_cast<unsigned char>(name[n - 2])) ||
+        !std::isdigit(static_cast<unsigned char>(name[n - 1])))
+        return {name, 0};
+    return {name.substr(0, n - 2), std::stoi(name.substr(n - 2))};
+}
+
+// A text of figures alone (a count, a total, "1 / 3", "0 %"): a value
+// shown, never the caption of an input.
+bool Figures(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c && std::strchr("0123456789 /,.%-", c); });
+}
+
+// Where a press must leave the focus: on any of Targets, or on no other
+// input (Nothing: the press belongs to no input, and what is typed after it
+// goes nowhere), or nowhere the sweep can tell (Skip: a control that acts
+// itself; the point is passed over). A target the press was passed on to
+// (from a caption, a frame, a row, the ground) keeps what it showed, with
+// the caret after its text (PassedOn); one pressed on itself has the caret
+// where it was pressed.
 struct TTarget {
     const TControl* Control;
-    bool CaretAtEnd;
     bool PassedOn;
     auto operator<=>(const TTarget&) const = default;
 };
 
 struct TExpect {
-    enum TKind : unsigned char { Skip, Ground, Input };
+    enum TKind : unsigned char { Skip, Nothing, Input };
     TKind Kind = Skip;
     std::vector<TTarget> Targets{};
     bool Holds(const TControl* c) const {
@@ -283,6 +300,12 @@ std::vector<TFamily> Families() {
     return families;
 }
 
+bool Within(const TControl* c, const TControl* panel) {
+    for (; c; c = c->Parent())
+        if (c == panel) return true;
+    return false;
+}
+
 class TScreenRules {
 public:
     explicit TScreenRules(const TForm& form) : form_(form), families_(Families()) {
@@ -307,12 +330,12 @@ public:
             if (cell->Column == GridColumn_Syousai) return to;
             const char kind = Denpyou_LineFieldAt(Denpyou_TopLine + cell->Row, LineField_Kind)[0];
             if (kind == LineKind_Item) return to;
-            return {Cell(Family_Grid, GridColumn_Syousai, cell->Row), false, true};
+            return {Cell(Family_Grid, GridColumn_Syousai, cell->Row), true};
         }
         const TFamily& family = families_[static_cast<size_t>(cell->Family)];
         const int empty = family.EmptyRow();
         if (empty < 0 || empty >= family.Rows || cell->Row <= empty) return to;
-        return {Cell(cell->Family, cell->Column, empty), true, true};
+        return {Cell(cell->Family, cell->Column, empty), true};
     }
 
     // A cell of the editor's grid.
@@ -329,6 +352,27 @@ public:
                         (cell->Family == Family_Syouhin && cell->Column == SyouhinColumn_Tanni));
     }
 
+    // What the sweep's data must show on a panel for its presses to reach
+    // the screens' own rules: on the customers, the products and the
+    // categories the empty row with rows below it, in the editor a special
+    // line. Empty when it shows them; else what is missing.
+    std::string DataMissing(const TControl* panel) const {
+        for (int f = 0; f < Family_Count; ++f) {
+            const TControl* first = Cell(f, 0, 0);
+            if (!first || !first->Showing() || !Within(first, panel)) continue;
+            const TFamily& family = families_[static_cast<size_t>(f)];
+            if (f == Family_Grid) {
+                for (int r = 0; r < family.Rows; ++r)
+                    if (Denpyou_IsSpecialLine(Denpyou_TopLine + r)) return "";
+                return "no special line on the editor's page";
+            }
+            const int empty = family.EmptyRow();
+            if (empty < 0 || empty >= family.Rows - 1)
+                return "no empty row with rows below it on the page of " + first->Name();
+        }
+        return "";
+    }
+
     const TControl* Cell(int family, int column, int row) const {
         return form_.Find(
             Ui_RowName(families_[static_cast<size_t>(family)].Prefixes[static_cast<size_t>(column)].c_str(), row + 1));
@@ -343,9 +387,34 @@ private:
 // --------------------------------------------------------- the press rule
 
 // A state of the window as the sweep reads it: which control the window
-// shows at each form pixel, and the inputs, frames and lines of the panel
-// swept. Built again for each state; what can change with the data (who can
-// take the focus, the empty rows, the special lines) is read as it is asked.
+// shows at each form pixel, and what is drawn on the panel swept: its inputs,
+// their own frames, its boxes and the rows of its grids. Built again for each
+// state; what can change with the data (who can take the focus, the empty
+// rows, the special lines) is read as it is asked.
+//
+// Where a press belongs, in the words a user would use:
+// - an input (an edit with a size, a check box, a radio button) and its own
+//   frame (a shape around it and no other input) are its own;
+// - a box is a shape without handlers around two or more inputs, a panel
+//   inside the screen's own, or the rectangle of a grid's rows with their
+//   row numbers; a press on the ground inside a box belongs to the box's
+//   input on the line pressed, nearest across, and to nothing between its
+//   lines;
+// - a row of a grid, from its row number to its last cell, belongs to its
+//   input nearest across, whatever part of it is pressed (an amount, a
+//   frame, a mark, a disabled cell);
+// - a caption (the text just left of an input or a box on its line) and a
+//   note (the text just right of one, with no input just after it) belong to
+//   that input, or to the box's input on the line pressed; a caption over
+//   several lines reaches through the captions beside it to the input on
+//   the line pressed; the ground between a caption or note and its input
+//   belongs to that input;
+// - anything else belongs to nothing: a heading over a column or a box, a
+//   framed value (a counter, the document's state), a title, the ground
+//   outside every box, a disabled input and its caption, the preview's and
+//   the document list's pages.
+enum class TThingKind : unsigned char { Input, Box, Label, Other };
+
 class TModel {
 public:
     TModel(const TForm& form, const TControl* panel, const TScreenRules& rules)
@@ -358,13 +427,12 @@ public:
           top_(hit_.size(), nullptr) {
         const TBox window{0, 0, width_, height_};
         for (const TControl* c : form.TopLevel()) Paint(c, c, 0, 0, window);
-        boxes_[panel] = BoxOf(panel);
         Collect(panel);
-        onLine_.resize(static_cast<size_t>(height_));
-        for (size_t i = 0; i < inputs_.size(); ++i)
-            for (int y = std::max(0, inputs_[i].Extent.T);
-                 y < std::min(height_, inputs_[i].Extent.T + inputs_[i].Extent.H); ++y)
-                onLine_[static_cast<size_t>(y)].push_back(static_cast<int>(i));
+        FindFrames();
+        FindFamilies();
+        FindBoxes();
+        for (TThing& t : things_) t.Scope = ScopeOf(t.Box);
+        Index();
     }
 
     const TControl* Hit(int x, int y) const {
@@ -396,60 +464,45 @@ public:
         return false;
     }
 
-    // What a press at a form pixel must do (PressSweep.h).
+    // What a press at a form pixel must do.
     TExpect At(int x, int y) const {
         if (NearActing(x, y)) return {};
         const TControl* hit = Hit(x, y);
         if (TakesPress(hit)) {
-            if (hit->Kind() == TControlKind::Edit) return Reach({{hit, false, false}});
-            return {};
+            if (hit->Kind() == TControlKind::Edit) return Reach({{hit, false}});
+            return {};  // a control that acts itself
         }
-        if (!hit->EffectivelyEnabled() && hit->Kind() != TControlKind::Edit) return {TExpect::Ground};
-        if (const TShape* box = BoxUnder(hit, x, y)) {
-            if (box->Handlers) return {TExpect::Ground};
-            if (!box->Held.empty()) {
-                std::vector<TTarget> nearest;
-                long best = LONG_MAX;
-                for (const TControl* c : box->Held) {
-                    if (!c->CanFocus()) continue;
-                    const long d = boxes_.at(c).SquaredTo(x, y);
-                    if (d < best) nearest.clear();
-                    if (d <= best) nearest.push_back({c, false, true});
-                    best = std::min(best, d);
-                }
-                if (!nearest.empty()) return Reach(nearest);
-            } else if (box->HoldsActing) {
-                return {TExpect::Ground};
-            }
+        if (KeepsPresses(hit)) return Nothing();
+        if (const TRow* row = RowAt(x, y)) return Reach(InRow(*row, x, y));
+        if (!hit->EffectivelyEnabled()) return Nothing();
+        const auto thing = thingOf_.find(hit);
+        if (thing == thingOf_.end()) return Ground(x, y);
+        const TThing& t = things_[thing->second];
+        switch (t.Kind) {
+            case TThingKind::Input:
+                return Reach(Live({t.Input}, true));
+            case TThingKind::Box:
+                return Ground(x, y);
+            case TThingKind::Label:
+                return Reach(Live(LabelOwners(thing->second, x, y), true));
+            case TThingKind::Other:
+                return Nothing();
         }
-        if (KeepsPresses(hit)) return {TExpect::Ground};
-        std::vector<TTarget> nearest;
-        long best = LONG_MAX;
-        for (const int i : onLine_[static_cast<size_t>(y)]) {
-            const TInput& in = inputs_[static_cast<size_t>(i)];
-            if (!Candidate(in)) continue;
-            const long d = in.Extent.AcrossTo(x);
-            if (d < best) nearest.clear();
-            if (d <= best) nearest.push_back({in.Control, false, true});
-            best = std::min(best, d);
-        }
-        if (nearest.empty())
-            for (const TInput& in : inputs_) {
-                if (!Candidate(in)) continue;
-                const long d = in.Extent.SquaredTo(x, y);
-                if (d < best) nearest.clear();
-                if (d <= best) nearest.push_back({in.Control, false, true});
-                best = std::min(best, d);
-            }
-        if (nearest.empty()) return {TExpect::Ground};
-        return Reach(nearest);
+        return Nothing();
     }
 
-    const TBox& BoxOfControl(const TControl* c) const { return boxes_.at(c); }
+    const TBox& BoxOfControl(const TControl* c) const { return boxOf_.at(c); }
 
     // The check boxes and radio buttons of the panel, to see that none
     // changes its state.
     const std::vector<const TControl*>& Toggles() const { return toggles_; }
+
+    // Every input of the panel that a press can reach.
+    std::vector<const TControl*> Inputs() const {
+        std::vector<const TControl*> inputs;
+        for (const TInput& in : inputs_) inputs.push_back(in.Control);
+        return inputs;
+    }
 
     // What the state's geometry is: every control's place and whether it
     // shows. A change means the model no longer reads the window.
@@ -463,19 +516,35 @@ public:
     }
 
 private:
-    struct TShape {
-        const TControl* Control;
-        int Z;  // its place among its siblings
-        TBox Box;
-        bool Handlers;
-        std::vector<const TControl*> Held;  // its inputs
-        bool HoldsActing;                   // a control that acts, where it holds no input
-    };
     struct TInput {
         const TControl* Control;
-        TBox Extent;    // with its own frame
-        bool InParent;  // shows at least partly within its parent
+        TBox Own;  // with its own frame
     };
+    // A row of a grid: from its row number to its last cell.
+    struct TRow {
+        TBox Box;
+        std::vector<int> Inputs;
+        std::vector<TBox> Parts;   // every control of the row
+        std::vector<TBox> Frames;  // shapes of the row around two of its inputs or more
+    };
+    // A box: a drawn shape or panel, or the rectangle of a grid's rows.
+    struct TGroup {
+        TBox Box;
+        std::vector<int> Inputs;  // every input inside it
+    };
+    // What is drawn on the panel as a press reads it: an input (with its
+    // own frame), a box, a caption or note, or anything else (a framed
+    // value, a control that acts with its frame).
+    struct TThing {
+        const TControl* Control;
+        TBox Box;
+        TThingKind Kind;
+        int Input = -1;  // Input: the input; Box: the box
+        int Scope = -1;  // the innermost box it lies in, -1: none
+        bool Heading = false, Tall = false;  // a label over a column or box; beside several lines
+    };
+
+    static TExpect Nothing() { return {TExpect::Nothing}; }
 
     void Paint(const TControl* c, const TControl* top, int ox, int oy, const TBox& clip) {
         if (!c->Visible()) return;
@@ -491,90 +560,401 @@ private:
         for (const TControl* child : c->Children()) Paint(child, top, b.L, b.T, {l, t, r - l, u - t});
     }
 
-    // The panel's controls: places, frame boxes, inputs and their extents.
+    // The panel's controls that show, with their places: the inputs (those
+    // that lie at least partly within their parent), the shapes, the labels
+    // and the panels inside it.
     void Collect(const TControl* parent) {
-        const auto& kids = parent->Children();
-        for (const TControl* c : kids) boxes_[c] = BoxOf(c);
-        TShapes& of = shapes_[parent];
-        std::vector<TShape>& shapes = of.All;
-        for (size_t i = 0; i < kids.size(); ++i) {
-            const TControl* c = kids[i];
-            z_[c] = static_cast<int>(i);
+        boxOf_[parent] = BoxOf(parent);
+        for (const TControl* c : parent->Children()) {
+            if (!c->Visible()) continue;
+            boxOf_[c] = BoxOf(c);
             if (IsToggle(c)) toggles_.push_back(c);
-            if (c->Kind() == TControlKind::Shape) {
-                TShape s{c, static_cast<int>(i), boxes_[c], HasHandlers(c), {}, false};
-                for (const TControl* o : kids) {
-                    if (o == c || !s.Box.Holds(boxes_[o])) continue;
-                    if (IsInput(o))
-                        s.Held.push_back(o);
-                    else if (TakesPress(o))
-                        s.HoldsActing = true;
-                }
-                shapes.push_back(std::move(s));
-            }
-        }
-        of.AtRow.resize(static_cast<size_t>(height_));
-        for (size_t i = 0; i < shapes.size(); ++i)
-            for (int y = std::max(0, shapes[i].Box.T); y < std::min(height_, shapes[i].Box.T + shapes[i].Box.H); ++y)
-                of.AtRow[static_cast<size_t>(y)].push_back(static_cast<int>(i));
-        for (const TControl* c : kids) {
-            if (!IsInput(c)) continue;
-            const TBox own = boxes_[c];
-            const TShape* frame = nullptr;
-            for (const TShape& s : shapes)
-                if (s.Control->Visible() && !s.Handlers && s.Box.Holds(own) && (!frame || s.Box.Area() < frame->Box.Area()))
-                    frame = &s;
-            const TBox extent = frame ? ExtentIn(own, *frame, c) : own;
             const bool inParent =
                 c->Left < parent->Width && c->Top < parent->Height && c->Left + c->Width > 0 && c->Top + c->Height > 0;
-            inputs_.push_back({c, extent, inParent});
+            if (IsInput(c) && inParent) {
+                inputOf_[c] = static_cast<int>(inputs_.size());
+                inputs_.push_back({c, BoxOf(c)});
+            }
+            if (c->Kind() == TControlKind::Shape) shapes_.push_back(c);
+            if (c->Kind() == TControlKind::Panel) panels_.push_back(c);
+            if (c->Kind() == TControlKind::Label) labels_.push_back(c);
+            Collect(c);
         }
-        for (const TControl* c : kids) Collect(c);
     }
 
-    // An input's extent in the frame that holds it: the frame whole where
-    // the input is its one input; in a frame it shares, grown from the
-    // input's own box on each side to the frame's edge, or halfway to the
-    // nearest other input of the frame on that side (the pixel rows or
-    // columns between two inputs split, the odd one to the first).
-    TBox ExtentIn(const TBox& own, const TShape& frame, const TControl* input) {
-        int l = frame.Box.L, t = frame.Box.T, r = frame.Box.L + frame.Box.W, b = frame.Box.T + frame.Box.H;
-        const int ownR = own.L + own.W, ownB = own.T + own.H;
-        for (const TControl* o : frame.Held) {
-            if (o == input) continue;
-            const TBox ob = boxes_[o];
-            const int obR = ob.L + ob.W, obB = ob.T + ob.H;
-            if (ob.T < ownB && own.T < obB) {  // beside it
-                if (ob.L >= ownR) r = std::min(r, (ownR + ob.L) / 2);
-                if (obR <= own.L) l = std::max(l, (obR + own.L + 1) / 2);
-            }
-            if (ob.L < ownR && own.L < obR) {  // above or below it
-                if (ob.T >= ownB) b = std::min(b, (ownB + ob.T) / 2);
-                if (obB <= own.T) t = std::max(t, (obB + own.T + 1) / 2);
-            }
-        }
-        l = std::min(l, own.L), t = std::min(t, own.T), r = std::max(r, ownR), b = std::max(b, ownB);
-        return {l, t, r - l, b - t};
+    // The inputs that lie wholly inside a rectangle.
+    std::vector<int> InputsIn(const TBox& box) const {
+        std::vector<int> held;
+        for (size_t i = 0; i < inputs_.size(); ++i)
+            if (box.Holds(BoxOf(inputs_[i].Control))) held.push_back(static_cast<int>(i));
+        return held;
     }
 
-    // The topmost visible shape under the point among the control's
-    // siblings, from the control down.
-    const TShape* BoxUnder(const TControl* c, int x, int y) const {
-        if (c == panel_ || !c->Parent()) return nullptr;
-        const auto it = shapes_.find(c->Parent());
-        if (it == shapes_.end()) return nullptr;
-        const int z = z_.at(c);
-        const std::vector<int>& row = it->second.AtRow[static_cast<size_t>(y)];
-        for (auto i = row.rbegin(); i != row.rend(); ++i) {
-            const TShape& s = it->second.All[static_cast<size_t>(*i)];
-            if (s.Z <= z && s.Control->Visible() && s.Box.Holds(x, y)) return &s;
+    // An input's own frame: the smallest shape without handlers around it
+    // and no other input. A shape around no input frames a value or a
+    // control that acts.
+    void FindFrames() {
+        for (const TControl* s : shapes_) {
+            const TBox box = BoxOf(s);
+            const std::vector<int> held = InputsIn(box);
+            if (held.size() != 1 || HasHandlers(s)) continue;
+            TInput& in = inputs_[static_cast<size_t>(held[0])];
+            const auto known = frameOf_.find(in.Control);
+            if (known != frameOf_.end() && BoxOf(known->second).Area() <= box.Area()) continue;
+            frameOf_[in.Control] = s;
         }
+        for (TInput& in : inputs_) {
+            const auto frame = frameOf_.find(in.Control);
+            if (frame != frameOf_.end()) in.Own = Union(in.Own, BoxOf(frame->second));
+            const int i = inputOf_.at(in.Control);
+            AddThing(in.Control, in.Own, TThingKind::Input, i);
+            if (frame != frameOf_.end()) AddThing(frame->second, in.Own, TThingKind::Input, i);
+        }
+    }
+
+    // The grids: edits named by a prefix and a row number (_01 ...), in two
+    // rows or more, the prefixes whose rows stand at the same heights making
+    // one grid. A row holds every control of the parent with its number
+    // whose height lies within the row's cells (row numbers, frames,
+    // amounts, marks), and the grid's rectangle is a box.
+    void FindFamilies() {
+        std::map<std::pair<const TControl*, std::string>, std::map<int, const TControl*>> columns;
+        for (const TInput& in : inputs_) {
+            const auto [prefix, row] = SplitRow(in.Control->Name());
+            if (row > 0 && in.Control->Kind() == TControlKind::Edit)
+                columns[{in.Control->Parent(), prefix}][row] = in.Control;
+        }
+        // Columns one grid: on one parent, with the same step between their
+        // rows, and a row of one beside the same row of the other (sharing
+        // some height), directly or through a third column.
+        std::vector<std::pair<const TControl*, const std::map<int, const TControl*>*>> cols;
+        for (const auto& [key, rows] : columns)
+            if (rows.size() >= 2) cols.push_back({key.first, &rows});
+        const auto step = [](const std::map<int, const TControl*>& rows) {
+            const auto second = std::next(rows.begin());
+            return (BoxOf(second->second).T - BoxOf(rows.begin()->second).T) / (second->first - rows.begin()->first);
+        };
+        const auto beside = [&](const std::map<int, const TControl*>& a, const std::map<int, const TControl*>& b) {
+            for (const auto& [row, c] : a)
+                if (const auto other = b.find(row); other != b.end())
+                    return Overlap(BoxOf(c), BoxOf(other->second)) > 0 ||
+                           std::abs(BoxOf(c).T - BoxOf(other->second).T) < step(a) / 2;
+            return false;
+        };
+        std::vector<size_t> grid(cols.size());
+        for (size_t i = 0; i < cols.size(); ++i) grid[i] = i;
+        const std::function<size_t(size_t)> root = [&](size_t i) { return grid[i] == i ? i : grid[i] = root(grid[i]); };
+        for (size_t i = 0; i < cols.size(); ++i)
+            for (size_t j = i + 1; j < cols.size(); ++j)
+                if (cols[i].first == cols[j].first && step(*cols[i].second) == step(*cols[j].second) &&
+                    beside(*cols[i].second, *cols[j].second))
+                    grid[root(j)] = root(i);
+        std::map<std::pair<size_t, const TControl*>, std::vector<const std::map<int, const TControl*>*>> grids;
+        for (size_t i = 0; i < cols.size(); ++i) grids[{root(i), cols[i].first}].push_back(cols[i].second);
+        for (const auto& [key, members] : grids) {
+            std::map<int, TRow> rows;
+            for (const auto* col : members)
+                for (const auto& [row, c] : *col) {
+                    TRow& r = rows[row];
+                    r.Box = r.Inputs.empty() ? BoxOf(c) : Union(r.Box, BoxOf(c));
+                    r.Inputs.push_back(inputOf_.at(c));
+                }
+            TBox grid{};
+            for (auto& [no, r] : rows) {
+                const TBox cells = r.Box;
+                for (const TControl* c : key.second->Children()) {
+                    const TBox b = BoxOf(c);
+                    if (!c->Visible() || SplitRow(c->Name()).second != no || b.T < cells.T - 3 ||
+                        b.T + b.H > cells.T + cells.H + 3)
+                        continue;
+                    r.Box = Union(r.Box, b);
+                    r.Parts.push_back(b);
+                    if (c->Kind() == TControlKind::Shape &&
+                        std::count_if(r.Inputs.begin(), r.Inputs.end(), [&](int i) {
+                            return b.Holds(BoxOf(inputs_[static_cast<size_t>(i)].Control));
+                        }) >= 2)
+                        r.Frames.push_back(b);
+                }
+                grid = rows_.empty() || grid.W == 0 ? r.Box : Union(grid, r.Box);
+                rows_.push_back(r);
+            }
+            groups_.push_back({grid, InputsIn(grid)});
+        }
+    }
+
+    // The boxes drawn: shapes without handlers around two inputs or more,
+    // and the panels inside the screen's own. Every other shape around no
+    // input frames a value or a control that acts; the labels are captions
+    // and notes as they stand.
+    void FindBoxes() {
+        for (const TControl* s : shapes_) {
+            if (thingOf_.count(s)) continue;  // an input's own frame
+            const std::vector<int> held = InputsIn(BoxOf(s));
+            if (held.size() >= 2 && !HasHandlers(s)) {
+                AddThing(s, BoxOf(s), TThingKind::Box, static_cast<int>(groups_.size()));
+                groups_.push_back({BoxOf(s), held});
+            } else if (held.empty()) {
+                AddThing(s, BoxOf(s), TThingKind::Other);
+            }
+        }
+        for (const TControl* p : panels_) {
+            AddThing(p, BoxOf(p), TThingKind::Box, static_cast<int>(groups_.size()));
+            groups_.push_back({BoxOf(p), InputsIn(BoxOf(p))});
+        }
+        for (const TControl* l : labels_) {
+            if (thingOf_.count(l)) continue;
+            // A label inside a shape around no input: a framed value; one of
+    // figures alone: a count or a total.
+            const bool framed = std::any_of(shapes_.begin(), shapes_.end(), [&](const TControl* s) {
+                const auto t = thingOf_.find(s);
+                return t != thingOf_.end() && things_[t->second].Kind == TThingKind::Other &&
+                       BoxOf(s).Holds(BoxOf(l)) && s->Parent() == l->Parent();
+            });
+            AddThing(l, BoxOf(l), framed || Figures(l->Caption) ? TThingKind::Other : TThingKind::Label);
+        }
+    }
+
+    // What the presses ask of every point, worked out once: each label
+    // heading or not and over how many lines, and the things of no box and
+    // the boxes on each form row.
+    void Index() {
+        lineThings_.resize(static_cast<size_t>(height_));
+        lineGroups_.resize(static_cast<size_t>(height_));
+        for (size_t i = 0; i < things_.size(); ++i) {
+            TThing& t = things_[i];
+            if (t.Kind == TThingKind::Label) {
+                t.Heading = Heading(t);
+                t.Tall = LinesBeside(t) > 1;
+            }
+            if (t.Scope < 0)
+                for (int y = std::max(0, t.Box.T); y < std::min(height_, t.Box.T + t.Box.H); ++y)
+                    lineThings_[static_cast<size_t>(y)].push_back(static_cast<int>(i));
+        }
+        for (size_t g = 0; g < groups_.size(); ++g)
+            for (int y = std::max(0, groups_[g].Box.T); y < std::min(height_, groups_[g].Box.T + groups_[g].Box.H); ++y)
+                lineGroups_[static_cast<size_t>(y)].push_back(static_cast<int>(g));
+    }
+
+    void AddThing(const TControl* c, const TBox& box, TThingKind kind, int input = -1) {
+        thingOf_[c] = things_.size();
+        things_.push_back({c, box, kind, input});
+    }
+
+    // The innermost box a rectangle lies in (the box itself left out).
+    int ScopeOf(const TBox& box) const {
+        int scope = -1;
+        for (size_t g = 0; g < groups_.size(); ++g) {
+            const TBox& b = groups_[g].Box;
+            const bool itself = b.L == box.L && b.T == box.T && b.W == box.W && b.H == box.H;
+            if (!itself && b.Holds(box) && (scope < 0 || groups_[static_cast<size_t>(scope)].Box.Area() > b.Area()))
+                scope = static_cast<int>(g);
+        }
+        return scope;
+    }
+
+    const TRow* RowAt(int x, int y) const {
+        for (const TRow& r : rows_)
+            if (r.Box.Holds(x, y)) return &r;
         return nullptr;
     }
 
-    bool Candidate(const TInput& in) const { return in.InParent && in.Control->TabStop && in.Control->CanFocus(); }
+    // The ground: inside a box, its input on the line pressed, nearest
+    // across (none between its lines); outside every box, the input whose
+    // caption or note stands beside the press with the input on its other
+    // side.
+    TExpect Ground(int x, int y) const {
+        int inside = -1;
+        for (const int g : lineGroups_[static_cast<size_t>(y)])
+            if (groups_[static_cast<size_t>(g)].Box.Holds(x, y) &&
+                (inside < 0 || groups_[static_cast<size_t>(inside)].Box.Area() > groups_[static_cast<size_t>(g)].Box.Area()))
+                inside = g;
+        if (inside >= 0) return Reach(Live(OnLine(groups_[static_cast<size_t>(inside)].Inputs, y, x), true));
+        const int left = Beside(x, y, -1), right = Beside(x, y, +1);
+        if (left < 0 || right < 0) return Nothing();
+        const std::vector<int> a = OwnersAt(left, x, y), b = OwnersAt(right, x, y);
+        std::vector<int> both;
+        for (const int i : a)
+            if (std::find(b.begin(), b.end(), i) != b.end()) both.push_back(i);
+        return Reach(Live(both, true));
+    }
+
+    // The nearest thing of no box beside a point on its line, to the left
+    // (-1) or the right (+1); -1: none.
+    int Beside(int x, int y, int side) const {
+        int best = -1, distance = INT_MAX;
+        for (const int i : lineThings_[static_cast<size_t>(y)]) {
+            const TBox& b = things_[static_cast<size_t>(i)].Box;
+            const int d = side < 0 ? x - (b.L + b.W - 1) : b.L - x;
+            if (d > 0 && d < distance) best = i, distance = d;
+        }
+        return best;
+    }
+
+    // The inputs a thing gives a press at a point to: an input itself, a
+    // box's input on the line, a caption's or note's input.
+    std::vector<int> OwnersAt(int thing, int x, int y) const {
+        const TThing& t = things_[static_cast<size_t>(thing)];
+        switch (t.Kind) {
+            case TThingKind::Input: return {t.Input};
+            case TThingKind::Box: return BoxLine(t.Input, x, y);
+            case TThingKind::Label: return LabelOwners(static_cast<size_t>(thing), x, y);
+            case TThingKind::Other: return {};
+        }
+        return {};
+    }
+
+    // A box's input on the line pressed, nearest across; from a caption
+    // pressed between its lines, the nearest line's.
+    std::vector<int> BoxLine(int group, int x, int y) const {
+        const std::vector<int>& held = groups_[static_cast<size_t>(group)].Inputs;
+        std::vector<int> on = OnLine(held, y, x);
+        if (!on.empty() || held.empty()) return on;
+        int best = INT_MAX;
+        for (const int i : held) best = std::min(best, VerticalTo(inputs_[static_cast<size_t>(i)].Own, y));
+        std::vector<int> nearest;
+        for (const int i : held)
+            if (VerticalTo(inputs_[static_cast<size_t>(i)].Own, y) == best) nearest.push_back(i);
+        return Across(nearest, x);
+    }
+
+    // A label: nothing when it heads a column or a box; else the input or
+    // box just after it on its line, directly or through the texts just
+    // after it ("工事名 を [ ]": a caption), else the input or box just
+    // before it with no input just after it (a note). A label over several
+    // lines of inputs reads the line pressed.
+    std::vector<int> LabelOwners(size_t label, int x, int y, bool captionOnly = false) const {
+        const TThing& l = things_[label];
+        if (l.Heading) return {};
+        const int after = Next(l, y, +1, l.Tall);
+        if (after >= 0) {
+            const TThing& t = things_[static_cast<size_t>(after)];
+            if (t.Kind != TThingKind::Label) return OwnersAt(after, x, y);
+            if (std::vector<int> owners = LabelOwners(static_cast<size_t>(after), x, y, true); !owners.empty())
+                return owners;
+        }
+        if (captionOnly) return {};
+        const int before = Next(l, y, -1, l.Tall);
+        if (before >= 0 && things_[static_cast<size_t>(before)].Kind != TThingKind::Label) return OwnersAt(before, x, y);
+        return {};
+    }
+
+    // A label over a column or a box: an input, a box or a grid's cell just
+    // under it (within 8 pixels) that it spans, at least half as wide as it.
+    bool Heading(const TThing& l) const {
+        const auto under = [&](const TBox& b) {
+            const int gap = b.T - (l.Box.T + l.Box.H);
+            const int overlap = std::min(l.Box.L + l.Box.W, b.L + b.W) - std::max(l.Box.L, b.L);
+            return gap >= -1 && gap <= 8 && overlap * 5 >= l.Box.W * 4 && l.Box.W * 2 >= b.W;
+        };
+        for (const TThing& t : things_)
+            if ((t.Kind == TThingKind::Input || t.Kind == TThingKind::Box) && t.Scope == l.Scope && under(t.Box)) return true;
+        for (const TRow& r : rows_)
+            if (std::any_of(r.Parts.begin(), r.Parts.end(), under)) return true;
+        return false;
+    }
+
+    // How many lines of inputs or boxes stand beside a label.
+    int LinesBeside(const TThing& l) const {
+        std::set<int> lines;
+        for (const TThing& t : things_)
+            if ((t.Kind == TThingKind::Input || t.Kind == TThingKind::Box) && t.Scope == l.Scope &&
+                Overlap(l.Box, t.Box) * 2 >= std::min(l.Box.H, t.Box.H))
+                lines.insert(t.Box.T);
+        return static_cast<int>(lines.size());
+    }
+
+    // The thing just beside a label on its side (within 16 pixels), in its
+    // box, on its line: one that shares at least half of the smaller height
+    // with it, and for a label over several lines one on the line pressed.
+    int Next(const TThing& l, int y, int side, bool tall) const {
+        int best = -1, distance = INT_MAX;
+        for (size_t i = 0; i < things_.size(); ++i) {
+            const TThing& t = things_[i];
+            if (&t == &l || t.Scope != l.Scope) continue;
+            if (tall ? (y < t.Box.T || y >= t.Box.T + t.Box.H) : Overlap(l.Box, t.Box) * 2 < std::min(l.Box.H, t.Box.H))
+                continue;
+            const int d = side > 0 ? t.Box.L - (l.Box.L + l.Box.W) : l.Box.L - (t.Box.L + t.Box.W);
+            if (d >= -1 && d <= 16 && d < distance) best = static_cast<int>(i), distance = d;
+        }
+        return best;
+    }
+
+    static int Overlap(const TBox& a, const TBox& b) {
+        return std::min(a.T + a.H, b.T + b.H) - std::max(a.T, b.T);
+    }
+    static int VerticalTo(const TBox& b, int y) { return std::max({b.T - y, 0, y - (b.T + b.H - 1)}); }
+    static TBox Union(const TBox& a, const TBox& b) {
+        const int l = std::min(a.L, b.L), t = std::min(a.T, b.T);
+        return {l, t, std::max(a.L + a.W, b.L + b.W) - l, std::max(a.T + a.H, b.T + b.H) - t};
+    }
+
+    // Of the inputs, those whose line (with their own frame) holds the
+    // height pressed, nearest across.
+    std::vector<int> OnLine(const std::vector<int>& inputs, int y, int x) const {
+        std::vector<int> on;
+        for (const int i : inputs) {
+            const TBox& b = inputs_[static_cast<size_t>(i)].Own;
+            if (y >= b.T && y < b.T + b.H) on.push_back(i);
+        }
+        return Across(on, x);
+    }
+
+    std::vector<int> Across(const std::vector<int>& inputs, int x) const {
+        int best = INT_MAX;
+        for (const int i : inputs) best = std::min(best, inputs_[static_cast<size_t>(i)].Own.AcrossTo(x));
+        std::vector<int> nearest;
+        for (const int i : inputs)
+            if (inputs_[static_cast<size_t>(i)].Own.AcrossTo(x) == best) nearest.push_back(i);
+        return nearest;
+    }
+
+    // A row's input nearest the press, of those that can take the focus:
+    // inside a frame around several of its inputs (the customer's name, the
+    // address), the frame's nearest; elsewhere the one whose frame (its own,
+    // or one around it and others of the row) is nearest.
+    std::vector<TTarget> InRow(const TRow& row, int x, int y) const {
+        std::vector<int> live;
+        for (const int i : row.Inputs)
+            if (inputs_[static_cast<size_t>(i)].Control->CanFocus()) live.push_back(i);
+        const auto extent = [&](int i) {
+            for (const TBox& frame : row.Frames)
+                if (frame.Holds(BoxOf(inputs_[static_cast<size_t>(i)].Control))) return frame;
+            return inputs_[static_cast<size_t>(i)].Own;
+        };
+        for (const TBox& frame : row.Frames)
+            if (frame.Holds(x, y)) {
+                std::vector<int> held;
+                for (const int i : live)
+                    if (frame.Holds(BoxOf(inputs_[static_cast<size_t>(i)].Control))) held.push_back(i);
+                return Live(Nearest(held, x, y, [&](int i) { return BoxOf(inputs_[static_cast<size_t>(i)].Control); }), true);
+            }
+        return Live(Nearest(live, x, y, extent), true);
+    }
+
+    template <class Extent>
+    std::vector<int> Nearest(const std::vector<int>& inputs, int x, int y, const Extent& extent) const {
+        long best = LONG_MAX;
+        for (const int i : inputs) best = std::min(best, extent(i).SquaredTo(x, y));
+        std::vector<int> nearest;
+        for (const int i : inputs)
+            if (extent(i).SquaredTo(x, y) == best) nearest.push_back(i);
+        return nearest;
+    }
+
+    // The targets of inputs a press was passed on to: none when one of
+    // them is disabled (a disabled input and its caption take nothing).
+    std::vector<TTarget> Live(const std::vector<int>& inputs, bool passedOn) const {
+        std::vector<TTarget> targets;
+        for (const int i : inputs) {
+            const TControl* c = inputs_[static_cast<size_t>(i)].Control;
+            if (!c->CanFocus()) return {};
+            targets.push_back({c, passedOn});
+        }
+        return targets;
+    }
 
     TExpect Reach(const std::vector<TTarget>& inputs) const {
+        if (inputs.empty()) return Nothing();
         TExpect e{TExpect::Input};
         for (const TTarget& t : inputs) {
             const TTarget to = rules_.Redirect(t);
@@ -590,16 +970,17 @@ private:
     int width_, height_;
     std::vector<const TControl*> hit_;  // per pixel: the control shown
     std::vector<const TControl*> top_;  // per pixel: the top-level control it lies in
-    std::unordered_map<const TControl*, TBox> boxes_;
-    std::unordered_map<const TControl*, int> z_;  // place among its siblings
-    struct TShapes {
-        std::vector<TShape> All;              // in z order
-        std::vector<std::vector<int>> AtRow;  // per form row: those that span it
-    };
-    std::unordered_map<const TControl*, TShapes> shapes_;  // of each parent
+    std::unordered_map<const TControl*, TBox> boxOf_;
     std::vector<TInput> inputs_;
-    std::vector<const TControl*> toggles_;
-    std::vector<std::vector<int>> onLine_;  // per form row: the inputs whose extent spans it
+    std::unordered_map<const TControl*, int> inputOf_;
+    std::vector<const TControl*> shapes_, panels_, labels_, toggles_;
+    std::unordered_map<const TControl*, const TControl*> frameOf_;  // of an input
+    std::vector<TRow> rows_;
+    std::vector<TGroup> groups_;
+    std::vector<TThing> things_;
+    std::unordered_map<const TControl*, size_t> thingOf_;
+    std::vector<std::vector<int>> lineThings_;  // per form row: the things of no box on it
+    std::vector<std::vector<int>> lineGroups_;  // per form row: the boxes that span it
 };
 
 // ------------------------------------------------ where typed text is kept
@@ -758,7 +1139,12 @@ struct TAllowed {
 };
 
 // The program's edit tables say which field of which store each input
-// commits to; the sweep only asks them that.
+// commits to; the sweep asks them that, and knows here which store a table
+// keeps its fields in and which record a row of it stands for. The tables
+// come from the window's own binding (ui/EditTable.h: Edit_Bound), so a new
+// one is swept as it is bound: one of a single row writing through to its
+// file is known by that file; any other the sweep fails on until it is
+// named here.
 struct TTableStore {
     const TEditTable* Table;
     std::vector<std::string> Images;
@@ -767,35 +1153,54 @@ struct TTableStore {
 
 int One(int) { return 1; }
 
-std::vector<TTableStore> TableStores() {
-    const std::vector<std::string> jisya{Jisya_File.FileName, Memory_Jisya};
-    return {
+const std::vector<TTableStore>& KnownStores() {
+    static const std::vector<std::string> jisya{Jisya_File.FileName, Memory_Jisya};
+    static const std::vector<TTableStore> known{
         {&Kokyaku_Table, {Kokyaku_File.FileName}, [](int r) { return Kokyaku_Top + r + 1; }},
         {&Syouhin_Table, {Syouhin_File.FileName}, [](int r) { return Syouhin_Top + r + 1; }},
         {&Hinsyu_Table, {Memory_Hinsyu}, [](int r) { return Hinsyu_Top + r + 1; }},
         {&TanniList_Table, {Memory_Tanni}, [](int r) { return TanniList_Top + r + 1; }},
         {&Header_Table, {Memory_Denpyou}, One},
         {&Jisya_Table, jisya, One},
-        {&Gyousyu_Table, jisya, One},
-        {&PrintMargin_Table, jisya, One},
-        {&PrintView_Dates, jisya, One},
         {&DenpyouList_Inputs, {}, One},
     };
+    return known;
+}
+
+// Where a bound table stores; nullopt for one the sweep cannot tell. A key
+// catcher's table stores nothing.
+std::optional<TTableStore> StoreOf(const TEditTable& table) {
+    for (const TTableStore& known : KnownStores())
+        if (known.Table == &table) return known;
+    if (std::all_of(table.Rows.begin(), table.Rows.end(), [](const TEditRow& r) { return r.Input == TEditInput::Keys; }))
+        return TTableStore{&table, {}, One};
+    if (table.Family == 1 && table.File) {
+        std::vector<std::string> images{table.File->FileName};
+        if (table.File == &Jisya_File) images.push_back(Memory_Jisya);
+        return TTableStore{&table, images, One};
+    }
+    return std::nullopt;
 }
 
 class TStores {
 public:
-    TStores(const TForm& form, const TScreenRules& rules) : rules_(rules), stores_(TableStores()) {
-        for (size_t s = 0; s < stores_.size(); ++s) {
-            const TEditTable& table = *stores_[s].Table;
-            for (int i = 0; i < static_cast<int>(table.Rows.size()); ++i)
-                for (int r = 0; r < table.Family; ++r) {
-                    const char* edit = table.Rows[static_cast<size_t>(i)].Edit;
-                    const TControl* c = form.Find(table.Family > 1 ? Ui_RowName(edit, r + 1) : edit);
-                    if (c) cells_[c] = {s, i, r};
-                }
+    TStores(const TForm& form, const TScreenRules& rules) : rules_(rules) {
+        for (const TEditTable* table : Edit_Bound(form)) {
+            const std::optional<TTableStore> store = StoreOf(*table);
+            if (!store) {
+                unknown_.push_back(TEditCell{table, 0, 0}.Name());
+                continue;
+            }
+            stores_.push_back(*store);
+            const size_t s = stores_.size() - 1;
+            for (int i = 0; i < static_cast<int>(table->Rows.size()); ++i)
+                for (int r = 0; r < table->Family; ++r)
+                    if (const TControl* c = form.Find(TEditCell{table, i, r}.Name())) cells_[c] = {s, i, r};
         }
     }
+
+    // The first input of each bound table the sweep knows no store of.
+    const std::vector<std::string>& Unknown() const { return unknown_; }
 
     // Worked out as the press leaves the input focused, before typing.
     TAllowed For(const TControl* input) const {
@@ -840,6 +1245,7 @@ private:
     };
     const TScreenRules& rules_;
     std::vector<TTableStore> stores_;
+    std::vector<std::string> unknown_;
     std::unordered_map<const TControl*, TCell> cells_;
 };
 
@@ -875,15 +1281,33 @@ public:
         kinds_.clear();
         elsewhere_.clear();
         elsewhereOf_.clear();
-        presses_ = typed_ = 0;
+        presses_ = typed_ = typedInputs_ = 0;
+        typeable_.clear();
         const auto start = std::chrono::steady_clock::now();
         TModel model(form_, panel, rules_);
         if (const std::string wrong = model.CheckHitTest(); !wrong.empty()) Fail("sweep", wrong);
+        for (const std::string& input : stores_.Unknown())
+            Fail("sweep: no store known for the table of " + input, "StoreOf in tests/qt/child/PressSweep.cpp");
+        if (const std::string missing = rules_.DataMissing(panel); !missing.empty()) {
+            // Without them the sweep would pass with the rules they show
+            // broken: it stops here.
+            Fail("data: " + missing, "WriteData in tests/qt/child/PressSweep.cpp");
+            return Tell(menu, state, model, panel, start, 0);
+        }
         const std::string geometry = TModel::Geometry(form_);
         const long points = PressAll(model, panel);
         if (TModel::Geometry(form_) != geometry) Fail("sweep", "the window's controls moved while it was pressed");
         TypeAll(model, panel);
         if (TModel::Geometry(form_) != geometry) Fail("sweep", "the window's controls moved while typing");
+        Tell(menu, state, model, panel, start, points);
+    }
+
+    int Failures() const { return total_; }
+
+private:
+    // What a state's sweep did and what failed, by kind.
+    void Tell(int menu, const char* state, const TModel& model, const TControl* panel,
+              std::chrono::steady_clock::time_point start, long points) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const TBox rows = Band(model.BoxOfControl(panel));
         std::printf("screen %d %s rows %d-%d points %ld presses %ld typed %ld scale %g seconds %.1f failures %d\n", menu,
@@ -897,9 +1321,6 @@ public:
         total_ += failures_;
     }
 
-    int Failures() const { return total_; }
-
-private:
     struct TPoint {
         int X, Y;  // device pixels
         TExpect Expected;
@@ -1019,37 +1440,40 @@ private:
     bool Check(const TModel& model, const TPoint& p, const TControl* before, const std::vector<bool>& states,
                const std::vector<std::string>& texts, const char* what) {
         const TControl* focused = form_.ActiveControl();
+        // Told by what was pressed, so that each kind names a place of the
+        // screen: a heading, a caption, a row's number, the ground.
+        const std::string on = "press on " + Rowless(NameOf(model.Hit(Rounded(p.X)[0], Rounded(p.Y)[0]))) + ": ";
+        const std::string where = Where(p.X, p.Y) + " (" + what + ")";
         bool right = true;
-        if (p.Expected.Kind == TExpect::Ground && focused != before) {
-            Fail(std::string(what) + ": focus moved from " + NameOf(before) + " to " + NameOf(focused),
-                 Where(p.X, p.Y));
+        if (p.Expected.Kind == TExpect::Nothing && focused != before && focused && IsInput(focused)) {
+            Fail(on + "belongs to nothing, focus moved to an input",
+                 where + ": from " + NameOf(before) + " to " + NameOf(focused));
             right = false;
         } else if (p.Expected.Kind == TExpect::Input && !p.Expected.Holds(focused)) {
-            Fail(std::string(what) + ": focus on " + NameOf(focused) + ", expected " + p.Expected.Names(),
-                 Where(p.X, p.Y));
+            Fail(on + "focus on another input", where + ": on " + NameOf(focused) + ", expected " + p.Expected.Names());
             right = false;
         } else if (p.Expected.Kind == TExpect::Input && focused->Kind() == TControlKind::Edit) {
             const auto* edit = static_cast<const TEdit*>(focused);
             const auto t = std::find_if(p.Expected.Targets.begin(), p.Expected.Targets.end(),
                                         [focused](const TTarget& t) { return t.Control == focused; });
             if (edit->SelLength() != 0)
-                Fail(std::string(what) + ": text selected in " + edit->Name(),
-                     Where(p.X, p.Y) + ": " + std::to_string(edit->SelLength()) + " bytes selected in " + edit->Name());
-            else if (t->CaretAtEnd && edit->SelStart() != static_cast<int>(edit->Text().size()))
-                Fail(std::string(what) + ": caret inside " + edit->Name(),
-                     Where(p.X, p.Y) + ": caret at " + std::to_string(edit->SelStart()) + " of \"" +
-                         Cp932_ToUtf8(edit->Text()) + "\" in " + edit->Name());
+                Fail(on + "text selected",
+                     where + ": " + std::to_string(edit->SelLength()) + " bytes selected in " + edit->Name());
+            else if (t->PassedOn && edit->SelStart() != static_cast<int>(edit->Text().size()))
+                Fail(on + "passed on with the caret before text",
+                     where + ": caret at " + std::to_string(edit->SelStart()) + " of \"" + Cp932_ToUtf8(edit->Text()) +
+                         "\" in " + edit->Name());
             const std::string& was = texts[static_cast<size_t>(t - p.Expected.Targets.begin())];
             if (t->PassedOn && Trimmed(edit->Text()) != was && !EraYearOfTheDateLeft(edit, before))
-                Fail(std::string(what) + ": text changed in " + edit->Name(),
-                     Where(p.X, p.Y) + ": \"" + Cp932_ToUtf8(was) + "\" became \"" + Cp932_ToUtf8(edit->Text()) + "\"");
+                Fail(on + "passed on, text changed",
+                     where + ": \"" + Cp932_ToUtf8(was) + "\" became \"" + Cp932_ToUtf8(edit->Text()) + "\" in " +
+                         edit->Name());
         }
         const std::vector<bool> now = States(model);
         for (size_t i = 0; i < now.size(); ++i)
-            if (now[i] != states[i]) {
-                const std::string name = model.Toggles()[i]->Name();
-                Fail(std::string(what) + ": " + name + " turned " + (now[i] ? "on" : "off"), Where(p.X, p.Y));
-            }
+            if (now[i] != states[i])
+                Fail(on + "a check box or radio button changed",
+                     where + ": " + model.Toggles()[i]->Name() + " turned " + (now[i] ? "on" : "off"));
         return right;
     }
 
@@ -1085,7 +1509,7 @@ private:
     void MoveAway(const TModel& model, const TExpect& expected, const At& at) {
         for (const TPoint& point : elsewhere_) {
             const TControl* input = point.Expected.Targets.front().Control;
-            if (expected.Holds(input)) continue;
+            if (expected.Holds(input) || rules_.JoinsUnits(input)) continue;
             const TPoint decoy{point.X, point.Y, ExpectAt(point.X, point.Y, at)};
             if (decoy.Expected.Kind != TExpect::Input || decoy.Expected.Targets.size() != 1 ||
                 decoy.Expected.Targets[0].Control != input)
@@ -1133,6 +1557,7 @@ private:
                 const TControl* first = e.Kind == TExpect::Input ? e.Targets.front().Control : nullptr;
                 if (e.Kind == TExpect::Input && e.Targets.size() == 1) Elsewhere(model, {x, y, e});
                 if (!inBand) continue;
+                if (typeable_.empty() && e.Targets.size() == 1 && Typeable(e)) typeable_.push_back({x, y, e});
                 byInput[first].push_back({x, y, std::move(e)});
                 ++points;
             }
@@ -1172,15 +1597,87 @@ private:
             for (int fx = box.L + offset; fx < box.L + box.W; fx += typeStep_) {
                 const int x = Device(fx), y = Device(fy);
                 TPoint p{x, y, ExpectAt(x, y, at)};
-                if (p.Expected.Kind != TExpect::Input ||
-                    std::any_of(p.Expected.Targets.begin(), p.Expected.Targets.end(),
-                                [&](const TTarget& t) { return rules_.JoinsUnits(t.Control); }))
-                    continue;
-                if (p.Expected.Holds(form_.ActiveControl())) MoveAway(model, p.Expected, at);
-                if (!PressChecked(model, p, "typing's press")) continue;
-                if (!TypeInto(p)) return;
+                if (!TypeAfter(model, p, at)) return;
             }
+        // A band that shows an input is typed into at least once: at the
+        // first point pressed that reaches one alone, where the grid of
+        // typed points missed them all.
+        if (typedInputs_ == 0 && !typeable_.empty() && !TypeAfter(model, typeable_.front(), at)) return;
+        if (typedInputs_ == 0 && !typeable_.empty())
+            Fail("typing: into no input of the band", Where(typeable_.front().X, typeable_.front().Y));
     }
+
+    // A press, then a digit typed and Return: into the input the press
+    // reached, or, after a press that belongs to nothing, into nothing.
+    // False when a panel opened over the state.
+    template <class At>
+    bool TypeAfter(const TModel& model, const TPoint& p, const At& at) {
+        if (p.Expected.Kind == TExpect::Nothing) {
+            // From an input where a digit typed stays a digit: a unit cell
+            // would take it into the unit list, whose chooser then covers
+            // the grid.
+            if (rules_.JoinsUnits(form_.ActiveControl())) MoveAway(model, p.Expected, at);
+            PressChecked(model, p, "typing's press");
+            // ... and where the press took the focus to one, wrongly, the
+            // press's failure is told already.
+            if (rules_.JoinsUnits(form_.ActiveControl())) return true;
+            return TypeNowhere(p);
+        }
+        if (p.Expected.Kind != TExpect::Input || Typeable(p.Expected) == nullptr) return true;
+        if (p.Expected.Holds(form_.ActiveControl())) MoveAway(model, p.Expected, at);
+        if (!PressChecked(model, p, "typing's press")) return true;
+        ++typedInputs_;
+        return TypeInto(p);
+    }
+
+    // The input a typing's press reaches, when the sweep types there: not a
+    // unit cell, whose unit typed joins the unit list and opens its chooser
+    // over the grid.
+    const TControl* Typeable(const TExpect& e) const {
+        if (e.Kind != TExpect::Input ||
+            std::any_of(e.Targets.begin(), e.Targets.end(), [&](const TTarget& t) { return rules_.JoinsUnits(t.Control); }))
+            return nullptr;
+        return e.Targets.front().Control;
+    }
+
+    // Every edit's bare text, by the edit (not the key catchers, which
+    // stand 0 wide).
+    std::map<const TControl*, std::string> Texts() const {
+        std::map<const TControl*, std::string> texts;
+        for (const TControl* c : form_.AllControls())
+            if (IsInput(c) && c->Kind() == TControlKind::Edit) texts[c] = Trimmed(static_cast<const TEdit*>(c)->Text());
+        return texts;
+    }
+
+    // After a press that belongs to nothing: a digit typed and Return change
+    // no store and no input's text.
+    bool TypeNowhere(const TPoint& p) {
+        std::vector<const TControl*> shown;
+        for (const TControl* c : form_.TopLevel())
+            if (c->Showing()) shown.push_back(c);
+        const TImages before = Snapshot(session_);
+        const auto texts = Texts();
+        const TControl* focused = form_.ActiveControl();
+        session_.Type(Typed);
+        session_.Key(vk::Return);
+        ++typed_;
+        const std::string kind = "typing after a press on " + Rowless(NameOf(Hit(p))) + ", which belongs to nothing: ";
+        const std::string where = Where(p.X, p.Y) + ", the focus on " + NameOf(focused);
+        for (const TChange& c : Changes(before, Snapshot(session_)))
+            Fail(kind + "a store changed", where + ": " + Describe(c));
+        for (const auto& [edit, now] : Texts())
+            if (const auto was = texts.find(edit); was != texts.end() && was->second != now)
+                Fail(kind + "an input's text changed", where + ": \"" + Cp932_ToUtf8(was->second) + "\" became \"" +
+                                                           Cp932_ToUtf8(now) + "\" in " + edit->Name());
+        std::vector<const TControl*> after;
+        for (const TControl* c : form_.TopLevel())
+            if (c->Showing()) after.push_back(c);
+        if (after == shown) return true;
+        Fail(kind + "a panel opened", where);
+        return false;
+    }
+
+    const TControl* Hit(const TPoint& p) const { return form_.ControlAt(Rounded(p.X)[0], Rounded(p.Y)[0]); }
 
     // The focused edit holds no blank fill that would refuse the next key
     // without a sign: text put into it shows bare, as its focus-in shows it,
@@ -1256,42 +1753,45 @@ private:
     qreal scale_;       // device pixels per form pixel
     TScreenRules rules_;
     TStores stores_;
-    long presses_ = 0, typed_ = 0;
+    long presses_ = 0, typed_ = 0, typedInputs_ = 0;
+    std::vector<TPoint> typeable_;  // of the band: a point whose press reaches one input the sweep types into
     int failures_ = 0, total_ = 0;
     std::map<std::string, int> kinds_;
     std::vector<TPoint> elsewhere_;  // of the state: a point that reaches each input alone
     std::unordered_map<const TControl*, size_t> elsewhereOf_;
 };
 
-// ------------------------------------------------------- the input areas
+// ------------------------------------------------ what the sweep reaches
 
-// Every edit a user can type into lies in an input area, and every area
-// with edits shows on a screen the sweep visits.
-class TAreas {
+// Every edit the tables bind shows on a screen the sweep visits, and every
+// edit a user can type into is bound by a table or is a cell of the
+// editor's grid, so that the sweep knows where what is typed there goes.
+class TReach {
 public:
-    explicit TAreas(const TForm& form) : form_(form), shown_(form.InputAreas().size(), false) {}
+    explicit TReach(const TForm& form) : form_(form), rules_(form) {
+        for (const TEditTable* table : Edit_Bound(form))
+            for (int i = 0; i < static_cast<int>(table->Rows.size()); ++i)
+                for (int r = 0; r < table->Family; ++r)
+                    if (const TControl* c = form.Find(TEditCell{table, i, r}.Name());
+                        c && c->Kind() == TControlKind::Edit && IsInput(c))
+                        shown_[c] = false;
+    }
     void MarkShowing() {
-        const auto& areas = form_.InputAreas();
-        for (size_t i = 0; i < areas.size(); ++i)
-            if (areas[i].Parent->Showing()) shown_[i] = true;
+        for (auto& [c, shown] : shown_)
+            if (c->Showing()) shown = true;
     }
     int Tell() const {
         int failures = 0;
-        const auto& areas = form_.InputAreas();
         for (const TControl* c : form_.AllControls()) {
             if (c->Kind() != TControlKind::Edit || c->Width <= 0 || c->Height <= 0 || !c->Enabled()) continue;
-            const bool inArea = std::any_of(areas.begin(), areas.end(), [c](const TInputArea& a) {
-                return std::find(a.Edits.begin(), a.Edits.end(), c) != a.Edits.end();
-            });
-            if (!inArea) {
+            if (!shown_.count(c) && !rules_.InGrid(c)) {
                 std::printf("outside %s\n", c->Name().c_str());
                 ++failures;
             }
         }
-        for (size_t i = 0; i < areas.size(); ++i)
-            if (!shown_[i] && !areas[i].Edits.empty()) {
-                std::printf("unswept %s %d %d %d %d\n", areas[i].Parent->Name().c_str(), areas[i].Left, areas[i].Top,
-                            areas[i].Width, areas[i].Height);
+        for (const auto& [c, shown] : shown_)
+            if (!shown) {
+                std::printf("unswept %s\n", c->Name().c_str());
                 ++failures;
             }
         return failures;
@@ -1299,7 +1799,8 @@ public:
 
 private:
     const TForm& form_;
-    std::vector<bool> shown_;
+    TScreenRules rules_;
+    std::map<const TControl*, bool> shown_;
 };
 
 QWidget* ShownWindow() {
@@ -1320,7 +1821,7 @@ int PressSweep(const std::string& menu, int step, int typeStep, int band, int ba
         QWidget* window = ShownWindow();
         if (!window) return QCoreApplication::exit(3);
         TSweep sweep(session, *window, step, typeStep, band, bands);
-        TAreas areas(*session.Form());
+        TReach areas(*session.Form());
         int count = 0, shown = 0;
         const TScreen* const* screens = Screen_ByJob(count);
         for (int i = 0; i < count; ++i) {

@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 #include <QRegularExpression>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "QtTestApp.h"
 #include "tests/qt/ProgramChild.h"
@@ -30,8 +32,6 @@ struct TSweepScale {
     const char* Screen;
     const char* Factor;  // QT_SCALE_FACTOR
 };
-
-void PrintTo(const TSweepScale& scale, std::ostream* os) { *os << scale.Name; }
 
 constexpr TSweepScale Sweep_Scales[] = {
     {"Plain", "1280x1024", "1"},
@@ -61,26 +61,61 @@ TSweepRun RunChild(const TSweepScale& scale, const QStringList& args) {
     return run;
 }
 
-// Pressed at every second form pixel, typed into at every sixteenth; the
-// screen's rows in six bands, a case each (the editor's presses, each leaving
-// a cell that works the document out again, are the slowest).
+// Pressed at every second form pixel, typed into at every sixteenth; each
+// case a band of a state's rows (the editor's presses, each leaving a cell
+// that works the document out again, are the slowest, the more so at a
+// fractional scale, where a point may reach two form pixels).
 constexpr int Sweep_Step = 2;
 constexpr int Sweep_TypeStep = 16;
-constexpr int Sweep_Bands = 6;
 
-class PressSweepTest : public ::testing::TestWithParam<std::tuple<TSweepScale, int, int>> {};
+// A case: a state of the window at a scale, in its band-th of bands.
+struct TSweepCase {
+    TSweepScale Scale;
+    int Menu;           // the screen's menu entry; 0 for the states the child finds itself
+    const char* State;  // "screen", "preview", or a holder (tests/qt/child/PressSweep.cpp: Holders)
+    int Band, Bands;
+};
 
-TEST_P(PressSweepTest, PressesLandWhereTheRuleSaysAndTypingStaysInTheirField) {
+void PrintTo(const TSweepCase& c, std::ostream* os) { *os << c.Scale.Name << " " << c.Menu << " " << c.State; }
+
+// Every menu entry's screen, the preview over the editor, and each chooser
+// and the exit question over the screens that host them, with what stays
+// live under each (Holders in the child).
+std::vector<TSweepCase> Cases() {
+    struct TState {
+        const char* State;
+        int PlainBands, FittedBands;
+    };
+    constexpr TState holders[] = {
+        {"customer", 1, 1},        {"product", 2, 3},       {"category-editor", 1, 1}, {"category-products", 1, 1},
+        {"unit-editor", 2, 3},     {"unit-products", 2, 3}, {"exit-editor", 1, 1},     {"exit-products", 1, 1},
+    };
+    std::vector<TSweepCase> cases;
+    for (const TSweepScale& scale : Sweep_Scales) {
+        const bool fitted = std::string(scale.Name) == "Fitted";
+        const auto add = [&](int menu, const char* state, int bands) {
+            for (int band = 1; band <= bands; ++band) cases.push_back({scale, menu, state, band, bands});
+        };
+        for (int menu = 1; menu <= Menu_Entries; ++menu) add(menu, "screen", fitted ? 9 : 6);
+        add(0, "preview", fitted ? 3 : 2);
+        for (const TState& h : holders) add(0, h.State, fitted ? h.FittedBands : h.PlainBands);
+    }
+    return cases;
+}
+
+class PressSweepTest : public ::testing::TestWithParam<TSweepCase> {};
+
+TEST_P(PressSweepTest, PressesLandWhereTheyBelongAndTypingStaysInTheirField) {
     TestApp();
     if (Xvfb().isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
-    const auto& [scale, menu, band] = GetParam();
-    const TSweepRun run =
-        RunChild(scale, {QString::number(menu), QString::number(Sweep_Step), QString::number(Sweep_TypeStep),
-                         QString("%1/%2").arg(band).arg(Sweep_Bands)});
+    const TSweepCase& c = GetParam();
+    const TSweepRun run = RunChild(c.Scale, {QString::number(c.Menu), QString::number(Sweep_Step),
+                                             QString::number(Sweep_TypeStep), QString("%1/%2").arg(c.Band).arg(c.Bands),
+                                             c.State});
     const QString said = run.Lines.join('\n');
     ASSERT_TRUE(run.Lines.contains("sweep done")) << said.toStdString();
-    if (run.Lines.contains(QString("screen %1 none").arg(menu)))
-        GTEST_SKIP() << "menu entry " << menu << " holds no screen";
+    if (said.contains(QRegularExpression(R"(^screen \d+ none$)", QRegularExpression::MultilineOption)))
+        GTEST_SKIP() << "menu entry " << c.Menu << " holds no screen";
     EXPECT_TRUE(run.Ended && run.Status == 0) << said.toStdString();
     int states = 0;
     for (const QString& line : run.Lines) {
@@ -95,13 +130,13 @@ TEST_P(PressSweepTest, PressesLandWhereTheRuleSaysAndTypingStaysInTheirField) {
     EXPECT_GT(states, 0) << said.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PressSweepTest,
-                         ::testing::Combine(::testing::ValuesIn(Sweep_Scales), ::testing::Range(1, Menu_Entries + 1),
-                                            ::testing::Range(1, Sweep_Bands + 1)),
-                         [](const ::testing::TestParamInfo<std::tuple<TSweepScale, int, int>>& info) {
-                             return std::string(std::get<0>(info.param).Name) + "_Menu" +
-                                    std::to_string(std::get<1>(info.param)) + "_Band" +
-                                    std::to_string(std::get<2>(info.param));
+INSTANTIATE_TEST_SUITE_P(Screens, PressSweepTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<TSweepCase>& info) {
+                             const TSweepCase& c = info.param;
+                             std::string state = c.State;
+                             std::replace(state.begin(), state.end(), '-', '_');
+                             return std::string(c.Scale.Name) + "_" + (c.Menu ? "Menu" + std::to_string(c.Menu) : state) +
+                                    "_Band" + std::to_string(c.Band) + "of" + std::to_string(c.Bands);
                          });
 
 // Every edit the tables bind shows on a screen the sweep visits, and every

@@ -49,6 +49,7 @@
 #include "ui/Build.h"
 #include "ui/EditTable.h"
 #include "ui/Job.h"
+#include "ui/Menu.h"
 #include "ui/Screen.h"
 
 namespace {
@@ -137,8 +138,16 @@ std::string Document() {
     return record;
 }
 
-bool WriteData(THeadlessSession& session) {
-    return session.WriteFile("Data\\Kokyaku.620", Named(Kokyaku_RecLen, "Customer", 3)) &&
+// One unit, for the unit chooser to open on.
+std::string Units() {
+    std::string record = Blank(Tanni_RecLen);
+    Put(record, 0, "m");
+    return record;
+}
+
+bool WriteData(THeadlessSession& session, bool units) {
+    return (!units || session.WriteFile("Data\\Tanni.620", Units())) &&
+           session.WriteFile("Data\\Kokyaku.620", Named(Kokyaku_RecLen, "Customer", 3)) &&
            session.WriteFile("Data\\Syouhin.620", Named(Syouhin_RecLen, "Product", 3)) &&
            session.WriteFile("Data\\Hinsyu.620", Categories()) && session.WriteFile("Data\\Denpyou.620", Document());
 }
@@ -222,7 +231,8 @@ bool Figures(const std::string& text) {
 // itself; the point is passed over). A target the press was passed on to
 // (from a caption, a frame, a row, the ground) keeps what it showed, with
 // the caret after its text (PassedOn); one pressed on itself has the caret
-// where it was pressed.
+// where it was pressed. Under a chooser or question that holds the press
+// (Held) nothing at all happens: the focus stays, the holder stays open.
 struct TTarget {
     const TControl* Control;
     bool PassedOn;
@@ -230,7 +240,7 @@ struct TTarget {
 };
 
 struct TExpect {
-    enum TKind : unsigned char { Skip, Nothing, Input };
+    enum TKind : unsigned char { Skip, Nothing, Input, Held };
     TKind Kind = Skip;
     std::vector<TTarget> Targets{};
     bool Holds(const TControl* c) const {
@@ -449,6 +459,24 @@ public:
                     return "the sweep reads " + NameOf(Hit(x, y)) + " at " + std::to_string(x) + " " +
                            std::to_string(y) + " where the window has " + NameOf(form_.ControlAt(x, y));
         return "";
+    }
+
+    // The top-level panel shown at a form pixel.
+    const TControl* TopAt(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return nullptr;
+        return top_[static_cast<size_t>(y * width_ + x)];
+    }
+
+    // Another top-level panel, or a control that matches, within a pixel.
+    template <class Matches>
+    bool Near(int x, int y, const Matches& matches) const {
+        const TControl* top = TopAt(x, y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int px = x + dx, py = y + dy;
+                if (!TopAt(px, py) || TopAt(px, py) != top || !Hit(px, py) || matches(Hit(px, py))) return true;
+            }
+        return false;
     }
 
     // A control that acts, or another panel, within a pixel of the point.
@@ -1256,6 +1284,62 @@ std::string Describe(const TChange& c) {
     return what + " \"" + Cp932_ToUtf8(Trimmed(c.Now)) + "\"";
 }
 
+// ------------------------------------------------------------ the holders
+
+// A chooser or the exit question over a screen, opened as a user opens it
+// on the screen that hosts it, with what stays live under it. One that takes
+// the lock holds every press on the screen behind but on its Live controls
+// (they act as they would without it); one that takes none (the product and
+// the unit choosers) leaves the screen behind to the press rule, and its
+// Live controls are pressed to see that they act. A press on the holder's
+// own panel, off its controls that act, does nothing: the holder stays open,
+// the focus where it was (its ground neither closes it nor reaches the
+// screen behind).
+struct THolder {
+    const char* Name;  // as the command line names it
+    int Job;           // the screen it is opened over
+    const char* Panel;
+    bool Lock;
+    std::vector<const char*> Live;  // the controls behind that still act, by their names' starts
+    bool (*Open)(THeadlessSession& session);
+};
+
+bool OpenProducts(THeadlessSession& s) { return s.Click("Edit_DenpSyousai_01") && s.Key(vk::F8); }
+
+const std::vector<THolder>& Holders() {
+    static const std::vector<THolder> holders{
+        {"customer", Job_Denpyou, "Panel_ChooseKokyaku", true, {},
+         [](THeadlessSession& s) { return s.Click("Label_KokyakuListSW"); }},
+        {"product", Job_Denpyou, "Panel_SyouhinChoose", false,
+         {"Label_Denpyou_NextPage", "Label_Denpyou_BeforePage", "CheckBox1_DenpyouTateEdit"}, OpenProducts},
+        {"category-editor", Job_Denpyou, "Panel_ChooseHinsyu", true, {},
+         [](THeadlessSession& s) { return OpenProducts(s) && s.Key(vk::F1); }},
+        // Another product's category frame serves that product.
+        {"category-products", Job_Syouhin, "Panel_ChooseHinsyu", true, {"Label_Syouhin_Hinsyu_"},
+         [](THeadlessSession& s) { return s.Click("Label_Syouhin_Hinsyu_01"); }},
+        {"unit-editor", Job_Denpyou, "Panel_Tanni", false, {},
+         [](THeadlessSession& s) { return s.Click("Edit_DenpTanni_01"); }},
+        {"unit-products", Job_Syouhin, "Panel_Tanni", false, {},
+         [](THeadlessSession& s) { return s.Click("Edit_Syouhin_Tannni_01"); }},
+        {"exit-editor", Job_Denpyou, "Panel_ExitChoose", true, {},
+         [](THeadlessSession& s) { return s.Click(Ui_RowName("Label_Job_", Menu_Entries)); }},
+        {"exit-products", Job_Syouhin, "Panel_ExitChoose", true, {},
+         [](THeadlessSession& s) { return s.Click(Ui_RowName("Label_Job_", Menu_Entries)); }},
+    };
+    return holders;
+}
+
+const THolder* HolderNamed(const std::string& name) {
+    for (const THolder& h : Holders())
+        if (name == h.Name) return &h;
+    return nullptr;
+}
+
+bool StartsAny(const std::string& name, const std::vector<const char*>& starts) {
+    return std::any_of(starts.begin(), starts.end(),
+                       [&](const char* start) { return name.rfind(start, 0) == 0; });
+}
+
 // ------------------------------------------------------------- the sweep
 
 constexpr const char* Typed = "7";
@@ -1277,12 +1361,7 @@ public:
           stores_(form_, rules_) {}
 
     void Sweep(int menu, const char* state, const TControl* panel) {
-        failures_ = 0;
-        kinds_.clear();
-        elsewhere_.clear();
-        elsewhereOf_.clear();
-        presses_ = typed_ = typedInputs_ = 0;
-        typeable_.clear();
+        Reset();
         const auto start = std::chrono::steady_clock::now();
         TModel model(form_, panel, rules_);
         if (const std::string wrong = model.CheckHitTest(); !wrong.empty()) Fail("sweep", wrong);
@@ -1295,7 +1374,7 @@ public:
             return Tell(menu, state, model, panel, start, 0);
         }
         const std::string geometry = TModel::Geometry(form_);
-        const long points = PressAll(model, panel);
+        const long points = PressAll(model, model.BoxOfControl(panel), [&](int x, int y) { return model.At(x, y); });
         if (TModel::Geometry(form_) != geometry) Fail("sweep", "the window's controls moved while it was pressed");
         TypeAll(model, panel);
         if (TModel::Geometry(form_) != geometry) Fail("sweep", "the window's controls moved while typing");
@@ -1303,6 +1382,82 @@ public:
     }
 
     int Failures() const { return total_; }
+
+    // The screen with a holder open over it (Holders): every point of the
+    // screen and of the holder pressed; no typing, the keys being the
+    // holder's.
+    void SweepHeld(int menu, const THolder& holder, const TControl* panel) {
+        Reset();
+        holder_ = &holder;
+        const auto start = std::chrono::steady_clock::now();
+        if (!holder.Open(session_) || !HolderShown()) {
+            Fail(std::string(holder.Name) + ": does not open", "Holders in tests/qt/child/PressSweep.cpp");
+            TModel model(form_, panel, rules_);
+            return Tell(menu, holder.Name, model, panel, start, 0);
+        }
+        const TControl* own = session_.Control(holder.Panel);
+        if (!holder.Lock) PressLive(holder);
+        TModel model(form_, panel, rules_);
+        const auto acts = [](const TControl* c) { return TakesPress(c) && c->Kind() != TControlKind::Edit; };
+        const auto live = [&](const TControl* c) { return StartsAny(c->Name(), holder.Live); };
+        const auto rule = [&](int x, int y) -> TExpect {
+            const TControl* top = model.TopAt(x, y);
+            if (top == own) return model.Near(x, y, acts) ? TExpect{} : TExpect{TExpect::Held};
+            if (top != panel) return {};
+            if (!holder.Lock) return model.At(x, y);
+            return model.Near(x, y, live) ? TExpect{} : TExpect{TExpect::Held};
+        };
+        const TBox a = BoxOf(panel), b = BoxOf(own);
+        const int l = std::min(a.L, b.L), t = std::min(a.T, b.T);
+        const TBox region{l, t, std::max(a.L + a.W, b.L + b.W) - l, std::max(a.T + a.H, b.T + b.H) - t};
+        const long points = PressAll(model, region, rule);
+        Tell(menu, holder.Name, model, panel, start, points);
+        holder_ = nullptr;
+    }
+
+private:
+    void Reset() {
+        failures_ = 0;
+        kinds_.clear();
+        elsewhere_.clear();
+        elsewhereOf_.clear();
+        presses_ = typed_ = typedInputs_ = 0;
+        typeable_.clear();
+    }
+
+    bool HolderShown() const {
+        const TControl* own = holder_ ? session_.Control(holder_->Panel) : nullptr;
+        return own && own->Showing();
+    }
+
+    void Reopen() {
+        if (!holder_->Open(session_) || !HolderShown()) Fail(std::string(holder_->Name) + ": does not open again", "");
+    }
+
+    // What a press under a lock may not move: the pages of the screens.
+    static std::array<int, 5> Pages() {
+        return {Denpyou_TopLine, Kokyaku_Top, Syouhin_Top, Hinsyu_Top, TanniList_Top};
+    }
+
+    // Under a holder that holds no lock, its Live controls act: a press on
+    // each, in the order listed, changes what the screen shows (a page, a
+    // check box).
+    void PressLive(const THolder& holder) {
+        for (const char* name : holder.Live) {
+            const TControl* c = session_.Control(name);
+            if (!c || !c->Showing()) {
+                Fail(std::string("under ") + holder.Name + ": " + name + " does not show", "");
+                continue;
+            }
+            const auto pages = Pages();
+            const bool checked = IsToggle(c) && Checked(c);
+            const TBox b = BoxOf(c);
+            Press(Device(b.L + b.W / 2), Device(b.T + b.H / 2));
+            if (Pages() == pages && (!IsToggle(c) || Checked(c) == checked))
+                Fail(std::string("under ") + holder.Name + ": " + c->Name() + " does not act", "");
+            if (!HolderShown()) Reopen();
+        }
+    }
 
 private:
     // What a state's sweep did and what failed, by kind.
@@ -1445,7 +1600,15 @@ private:
         const std::string on = "press on " + Rowless(NameOf(model.Hit(Rounded(p.X)[0], Rounded(p.Y)[0]))) + ": ";
         const std::string where = Where(p.X, p.Y) + " (" + what + ")";
         bool right = true;
-        if (p.Expected.Kind == TExpect::Nothing && focused != before && focused && IsInput(focused)) {
+        if (p.Expected.Kind == TExpect::Held && pages_ != Pages()) {
+            Fail(on + "under " + holder_->Name + ", a page moved", where);
+            right = false;
+        } else if (p.Expected.Kind == TExpect::Held && (focused != before || !HolderShown())) {
+            Fail(on + "under " + holder_->Name + (focused != before ? ", focus moved" : ", which closed"),
+                 where + ": from " + NameOf(before) + " to " + NameOf(focused));
+            if (!HolderShown()) Reopen();
+            right = false;
+        } else if (p.Expected.Kind == TExpect::Nothing && focused != before && focused && IsInput(focused)) {
             Fail(on + "belongs to nothing, focus moved to an input",
                  where + ": from " + NameOf(before) + " to " + NameOf(focused));
             right = false;
@@ -1481,6 +1644,7 @@ private:
     bool PressChecked(const TModel& model, const TPoint& p, const char* what) {
         const TControl* before = form_.ActiveControl();
         const std::vector<bool> states = States(model);
+        pages_ = Pages();
         std::vector<std::string> texts;  // the targets' bare texts
         for (const TTarget& t : p.Expected.Targets)
             texts.push_back(t.Control->Kind() == TControlKind::Edit
@@ -1522,7 +1686,8 @@ private:
     // ---- the presses
 
     // Every point of the grid over the panel: each press and its focus.
-    long PressAll(const TModel& model, const TControl* panelControl) {
+    template <class Rule>
+    long PressAll(const TModel& model, const TBox& panel, const Rule& rule) {
         // What a press at each form pixel must do, worked out once.
         std::vector<int> known(static_cast<size_t>(form_.ClientWidth * form_.ClientHeight), -1);
         std::deque<TExpect> seen{TExpect{}};
@@ -1531,14 +1696,14 @@ private:
             if (x < 0 || y < 0 || x >= form_.ClientWidth || y >= form_.ClientHeight) return seen.front();
             int& id = known[static_cast<size_t>(y * form_.ClientWidth + x)];
             if (id < 0) {
-                TExpect e = model.At(x, y);
+                TExpect e = rule(x, y);
                 const auto [it, added] = ids.try_emplace(e, static_cast<int>(seen.size()));
                 if (added) seen.push_back(std::move(e));
                 id = it->second;
             }
             return seen[static_cast<size_t>(id)];
         };
-        const TBox panel = model.BoxOfControl(panelControl), band = Band(panel);
+        const TBox band = Band(panel);
         // The points of the band by the input they must reach (nowhere:
         // nullptr), then taken in turn from each one's list, so that nearly
         // every press moves the focus; a point for each input of the panel
@@ -1576,6 +1741,9 @@ private:
                     if (p.Expected.Kind == TExpect::Input && p.Expected.Holds(form_.ActiveControl()))
                         MoveAway(model, p.Expected, at);
                     PressChecked(model, p, "press");
+                    // A press behind a holder that holds none took the
+                    // focus from it: open again for the next.
+                    if (holder_ && !HolderShown()) Reopen();
                     more = true;
                 }
                 ++i;
@@ -1754,6 +1922,8 @@ private:
     TScreenRules rules_;
     TStores stores_;
     long presses_ = 0, typed_ = 0, typedInputs_ = 0;
+    const THolder* holder_ = nullptr;  // open over the state swept
+    std::array<int, 5> pages_{};       // before the press checked
     std::vector<TPoint> typeable_;  // of the band: a point whose press reaches one input the sweep types into
     int failures_ = 0, total_ = 0;
     std::map<std::string, int> kinds_;
@@ -1811,9 +1981,19 @@ QWidget* ShownWindow() {
 
 }  // namespace
 
-int PressSweep(const std::string& menu, int step, int typeStep, int band, int bands) {
+int PressSweep(const std::string& menu, int step, int typeStep, int band, int bands, const std::string& state) {
+    const THolder* holder = HolderNamed(state);
+    if (!state.empty() && state != "screen" && state != "preview" && !holder) {
+        std::printf("fail: no state %s\n", state.c_str());
+        return 2;
+    }
     THeadlessSession session;
-    if (!WriteData(session) || !session.Start()) return 2;
+    // A unit for the unit chooser to open on.
+    const bool units = holder && holder->Panel == std::string("Panel_Tanni");
+    if (!WriteData(session, units) || !session.Start()) return 2;
+    // A document being typed, for the exit to ask.
+    const bool exit = holder && holder->Panel == std::string("Panel_ExitChoose");
+    if (exit && !session.Type("X")) return 2;
     const bool press = menu != "areas";
     const int only = press ? std::stoi(menu) : 0;
     int status = 3;
@@ -1826,14 +2006,18 @@ int PressSweep(const std::string& menu, int step, int typeStep, int band, int ba
         const TScreen* const* screens = Screen_ByJob(count);
         for (int i = 0; i < count; ++i) {
             const TScreen& s = *screens[i];
-            if (!s.Menu.No || (only && s.Menu.No != only)) continue;
+            // A holder's state and the preview are found on the screen that
+            // hosts them.
+            const bool hosted = holder || state == "preview";
+            const int host = holder ? holder->Job : Job_Denpyou;
+            if (!s.Menu.No || (only && s.Menu.No != only) || (hosted && s.Job != host)) continue;
             if (!session.Click(Ui_RowName("Label_Job_", s.Menu.No)) || Job_Current != s.Job) {
                 std::printf("fail: menu entry %d does not show its screen\n", s.Menu.No);
                 return QCoreApplication::exit(1);
             }
             ++shown;
             const TControl* panel = session.Control(s.Panel);
-            if (s.Job == Job_Denpyou) {
+            if (s.Job == Job_Denpyou && !exit) {
                 // The stored document, the one before the new one F7 steps
                 // back to from a header field.
                 if (!session.Click("Edit_DenpKokyakuName_1") || !session.Key(vk::F7) || Denpyou_CurRec != 1) {
@@ -1842,10 +2026,12 @@ int PressSweep(const std::string& menu, int step, int typeStep, int band, int ba
                 }
             }
             areas.MarkShowing();
-            if (press) {
-                sweep.Sweep(s.Menu.No, s.Job == Job_Denpyou ? "editor" : "screen", panel);
+            if (holder) {
+                sweep.SweepHeld(s.Menu.No, *holder, panel);
+                continue;
             }
-            if (s.Job == Job_Denpyou) {
+            if (press && state != "preview") sweep.Sweep(s.Menu.No, s.Job == Job_Denpyou ? "editor" : "screen", panel);
+            if (s.Job == Job_Denpyou && state != "screen") {
                 // The print preview over the editor, opened from a header field.
                 session.Click("Edit_DenpKokyakuName_1");
                 session.Key(vk::F3);
@@ -1855,9 +2041,7 @@ int PressSweep(const std::string& menu, int step, int typeStep, int band, int ba
                     return QCoreApplication::exit(1);
                 }
                 areas.MarkShowing();
-                if (press) {
-                    sweep.Sweep(s.Menu.No, "preview", preview);
-                }
+                if (press) sweep.Sweep(s.Menu.No, "preview", preview);
                 session.Click("Label_PanelPrintView_F9");  // "F9 閉じる"
             }
         }

@@ -1,7 +1,9 @@
 // The press sweep of the program child (syori_program_child sweep MENU
-// [STEP [TYPESTEP [BAND/BANDS]]]): the screen of menu entry MENU shown
-// through its menu label (the document editor with its stored document
-// opened, and then the print preview over it), and the left button pressed
+// [STEP [TYPESTEP [BAND/BANDS [STATE]]]]): the screen of menu entry MENU
+// shown through its menu label (the document editor with its stored
+// document opened, and then the print preview over it; STATE "screen" the
+// screen alone, "preview" the preview alone, or a chooser or the exit
+// question over the screen that hosts it, below), and the left button pressed
 // and released through the real window, as the platform delivers a press, at
 // every STEP-th form pixel (2 unless given) in both directions over the
 // whole of the screen's panel, or over the BAND-th of BANDS bands of its
@@ -65,6 +67,20 @@
 // no unit. A state whose page does not show them (the empty row with rows
 // below it, the special line) fails at once, unswept.
 //
+// With a chooser or the exit question open (STATE one of Holders in
+// PressSweep.cpp: "customer", "product", "category-editor",
+// "category-products", "unit-editor", "unit-products", "exit-editor",
+// "exit-products"; MENU 0: the screen that hosts it), every point of the
+// screen and of the holder is pressed, and nothing is typed. On the
+// holder's own panel a press off its controls that act does nothing: the
+// holder stays open, the focus where it was, no page moves. Behind a holder
+// that takes the lock (the customer and category choosers, the question)
+// every press does so too, on the controls that act as well, but on those
+// the holder lists as live; behind one that takes none (the product and
+// unit choosers) the press rule above holds, the holder opened again where
+// a press closed it, and its live controls (the half-page buttons,
+// "複数明細行編集") are pressed first to see that they act.
+//
 // Prints "screen MENU STATE rows A-B points N presses N typed N scale F
 // seconds S failures N" for each state swept (STATE: editor, preview or
 // screen; F: device pixels to a form pixel; "screen MENU none" when no screen
@@ -78,4 +94,5 @@
 
 #include <string>
 
-int PressSweep(const std::string& menu, int step = 2, int typeStep = 16, int band = 0, int bands = 1);
+int PressSweep(const std::string& menu, int step = 2, int typeStep = 16, int band = 0, int bands = 1,
+               const std::string& state = "");

@@ -87,8 +87,8 @@ std::vector<TSweepCase> Cases() {
         int PlainBands, FittedBands;
     };
     constexpr TState holders[] = {
-        {"customer", 1, 1},        {"product", 2, 3},       {"category-editor", 1, 1}, {"category-products", 1, 1},
-        {"unit-editor", 2, 3},     {"unit-products", 2, 3}, {"exit-editor", 1, 1},     {"exit-products", 1, 1},
+        {"customer", 2, 3},    {"product", 2, 3},       {"category-editor", 2, 3}, {"category-products", 2, 3},
+        {"unit-editor", 2, 3}, {"unit-products", 2, 3}, {"exit-editor", 2, 3},     {"exit-products", 2, 3},
     };
     std::vector<TSweepCase> cases;
     for (const TSweepScale& scale : Sweep_Scales) {

@@ -29,6 +29,7 @@
 #include "editor/Grid.h"
 #include "editor/GridColumns.h"
 #include "editor/Header.h"
+#include "editor/SyouhinChoose.h"
 #include "masters/categories/HinsyuScreen.h"
 #include "masters/customers/KokyakuScreen.h"
 #include "masters/products/SyouhinScreen.h"
@@ -138,6 +139,15 @@ std::string Document() {
     return record;
 }
 
+// Three products of the first category, which the product chooser lists
+// first: a pick that could replace what is typed behind it.
+std::string Products() {
+    std::string file = Named(Syouhin_RecLen, "Product", 3);
+    const auto at = static_cast<size_t>(Syouhin_File.FieldOffset[SyouhinField_Hinsyu]);
+    for (size_t r = 0; r < 3; ++r) file[r * static_cast<size_t>(Syouhin_RecLen) + at] = '1';
+    return file;
+}
+
 // One unit, for the unit chooser to open on.
 std::string Units() {
     std::string record = Blank(Tanni_RecLen);
@@ -148,7 +158,7 @@ std::string Units() {
 bool WriteData(THeadlessSession& session, bool units) {
     return (!units || session.WriteFile("Data\\Tanni.620", Units())) &&
            session.WriteFile("Data\\Kokyaku.620", Named(Kokyaku_RecLen, "Customer", 3)) &&
-           session.WriteFile("Data\\Syouhin.620", Named(Syouhin_RecLen, "Product", 3)) &&
+           session.WriteFile("Data\\Syouhin.620", Products()) &&
            session.WriteFile("Data\\Hinsyu.620", Categories()) && session.WriteFile("Data\\Denpyou.620", Document());
 }
 
@@ -1302,7 +1312,12 @@ struct THolder {
     bool Lock;
     std::vector<const char*> Live;  // the controls behind that still act, by their names' starts
     bool (*Open)(THeadlessSession& session);
+    // What the sweep's data must show in it, or nullptr: what is missing.
+    const char* (*Missing)() = nullptr;
 };
+
+// A product listed, whose pick on a Return could replace what is typed.
+const char* NoProductListed() { return SyouhinChoose_HitCount > 0 ? nullptr : "the product chooser lists no product"; }
 
 bool OpenProducts(THeadlessSession& s) { return s.Click("Edit_DenpSyousai_01") && s.Key(vk::F8); }
 
@@ -1311,7 +1326,8 @@ const std::vector<THolder>& Holders() {
         {"customer", Job_Denpyou, "Panel_ChooseKokyaku", true, {},
          [](THeadlessSession& s) { return s.Click("Label_KokyakuListSW"); }},
         {"product", Job_Denpyou, "Panel_SyouhinChoose", false,
-         {"Label_Denpyou_NextPage", "Label_Denpyou_BeforePage", "CheckBox1_DenpyouTateEdit"}, OpenProducts},
+         {"Label_Denpyou_NextPage", "Label_Denpyou_BeforePage", "CheckBox1_DenpyouTateEdit"}, OpenProducts,
+         NoProductListed},
         {"category-editor", Job_Denpyou, "Panel_ChooseHinsyu", true, {},
          [](THeadlessSession& s) { return OpenProducts(s) && s.Key(vk::F1); }},
         // Another product's category frame serves that product.
@@ -1396,6 +1412,11 @@ public:
             return Tell(menu, holder.Name, model, panel, start, 0);
         }
         const TControl* own = session_.Control(holder.Panel);
+        if (const char* missing = holder.Missing ? holder.Missing() : nullptr) {
+            Fail(std::string("data: ") + missing, "WriteData in tests/qt/child/PressSweep.cpp");
+            TModel model(form_, panel, rules_);
+            return Tell(menu, holder.Name, model, panel, start, 0);
+        }
         if (!holder.Lock) PressLive(holder);
         TModel model(form_, panel, rules_);
         const auto acts = [](const TControl* c) { return TakesPress(c) && c->Kind() != TControlKind::Edit; };
@@ -1407,12 +1428,21 @@ public:
             if (!holder.Lock) return model.At(x, y);
             return model.Near(x, y, live) ? TExpect{} : TExpect{TExpect::Held};
         };
+        // Behind a holder without the lock the screen's own rule holds,
+        // pressed at every second pixel in the screen's own cases; here
+        // at every fourth of those, since each press there that takes the
+        // focus from the holder costs an opening of it again.
+        if (!holder.Lock)
+            sparse_ = [&](int fx, int fy) { return model.TopAt(fx, fy) == panel; };
         const TBox a = BoxOf(panel), b = BoxOf(own);
         const int l = std::min(a.L, b.L), t = std::min(a.T, b.T);
         const TBox region{l, t, std::max(a.L + a.W, b.L + b.W) - l, std::max(a.T + a.H, b.T + b.H) - t};
         const long points = PressAll(model, region, rule);
+        // Behind a holder without the lock, typing after a press.
+        if (!holder.Lock) TypeAll(model, panel);
         Tell(menu, holder.Name, model, panel, start, points);
         holder_ = nullptr;
+        sparse_ = nullptr;
     }
 
 private:
@@ -1424,6 +1454,10 @@ private:
         presses_ = typed_ = typedInputs_ = 0;
         typeable_.clear();
     }
+
+    // The holder's own panel, which may open and close as a state under it
+    // is typed into (the unit cell's Return opens the unit chooser).
+    bool IsHolder(const TControl* c) const { return holder_ && c->Name() == holder_->Panel; }
 
     bool HolderShown() const {
         const TControl* own = holder_ ? session_.Control(holder_->Panel) : nullptr;
@@ -1716,6 +1750,8 @@ private:
             const int across = inBand ? step_ : step_ * 4;
             if (!inBand && (fy - panel.T) % across) continue;
             for (int fx = panel.L; fx < panel.L + panel.W; fx += across) {
+                if (sparse_ && sparse_(fx, fy) && ((fx - panel.L) % (step_ * 4) || (fy - panel.T) % (step_ * 4)))
+                    continue;
                 const int x = Device(fx), y = Device(fy);
                 TExpect e = ExpectAt(x, y, at);
                 if (e.Kind == TExpect::Skip) continue;
@@ -1780,6 +1816,9 @@ private:
     // False when a panel opened over the state.
     template <class At>
     bool TypeAfter(const TModel& model, const TPoint& p, const At& at) {
+        // Under a holder the keys after a press on nothing are the
+        // holder's: its Return picks.
+        if (p.Expected.Kind == TExpect::Nothing && holder_) return true;
         if (p.Expected.Kind == TExpect::Nothing) {
             // From an input where a digit typed stays a digit: a unit cell
             // would take it into the unit list, whose chooser then covers
@@ -1795,7 +1834,9 @@ private:
         if (p.Expected.Holds(form_.ActiveControl())) MoveAway(model, p.Expected, at);
         if (!PressChecked(model, p, "typing's press")) return true;
         ++typedInputs_;
-        return TypeInto(p);
+        const bool kept = TypeInto(p);
+        if (holder_ && !HolderShown()) Reopen();
+        return kept;
     }
 
     // The input a typing's press reaches, when the sweep types there: not a
@@ -1822,7 +1863,7 @@ private:
     bool TypeNowhere(const TPoint& p) {
         std::vector<const TControl*> shown;
         for (const TControl* c : form_.TopLevel())
-            if (c->Showing()) shown.push_back(c);
+            if (c->Showing() && !IsHolder(c)) shown.push_back(c);
         const TImages before = Snapshot(session_);
         const auto texts = Texts();
         const TControl* focused = form_.ActiveControl();
@@ -1839,7 +1880,7 @@ private:
                                                            Cp932_ToUtf8(now) + "\" in " + edit->Name());
         std::vector<const TControl*> after;
         for (const TControl* c : form_.TopLevel())
-            if (c->Showing()) after.push_back(c);
+            if (c->Showing() && !IsHolder(c)) after.push_back(c);
         if (after == shown) return true;
         Fail(kind + "a panel opened", where);
         return false;
@@ -1868,7 +1909,7 @@ private:
         const TAllowed allowed = stores_.For(input);
         std::vector<const TControl*> shown;
         for (const TControl* c : form_.TopLevel())
-            if (c->Showing()) shown.push_back(c);
+            if (c->Showing() && !IsHolder(c)) shown.push_back(c);
         const TImages before = Snapshot(session_);
         std::string text;
         size_t room = SIZE_MAX;
@@ -1887,7 +1928,16 @@ private:
                                                                             "\" became \"" + Cp932_ToUtf8(now) +
                                                                             "\" in " + input->Name());
         }
+        const int top = Denpyou_TopLine;
         session_.Key(vk::Return);
+        // Behind a chooser that holds no lock, the Return stores what was
+        // typed: the chooser's pick never replaces it (where the grid did
+        // not move on under the cell).
+        if (holder_ && rules_.InGrid(input) && room >= std::strlen(Typed) && Denpyou_TopLine == top &&
+            static_cast<const TEdit*>(input)->Text().find(Typed) == std::string::npos)
+            Fail(std::string("typing behind ") + holder_->Name + ": Return replaced what was typed",
+                 Where(p.X, p.Y) + ": \"" + Cp932_ToUtf8(static_cast<const TEdit*>(input)->Text()) + "\" in " +
+                     input->Name());
         CheckBare(p, "after Return");
         // In the grid a half page moved under the focused cell and back: it
         // shows the lines that come under it bare, room for the next key.
@@ -1905,7 +1955,7 @@ private:
             }
         std::vector<const TControl*> after;
         for (const TControl* c : form_.TopLevel())
-            if (c->Showing()) after.push_back(c);
+            if (c->Showing() && !IsHolder(c)) after.push_back(c);
         if (after == shown) return true;
         Fail("typing into " + input->Name() + " opened a panel", Where(p.X, p.Y));
         return false;
@@ -1923,6 +1973,7 @@ private:
     TStores stores_;
     long presses_ = 0, typed_ = 0, typedInputs_ = 0;
     const THolder* holder_ = nullptr;  // open over the state swept
+    std::function<bool(int fx, int fy)> sparse_;  // where only every fourth point is pressed
     std::array<int, 5> pages_{};       // before the press checked
     std::vector<TPoint> typeable_;  // of the band: a point whose press reaches one input the sweep types into
     int failures_ = 0, total_ = 0;

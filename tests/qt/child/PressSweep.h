@@ -61,25 +61,30 @@
 // (ui/EditTable.h: Edit_Bound); a table the sweep knows no store of fails
 // every state.
 //
-// Data, written before start-up: three customers, three products and three
-// categories, so that the empty row and rows below it show on the first page;
+// Data, written before start-up: three customers, three products (of the
+// first category, which the product chooser lists) and three categories,
+// so that the empty row and rows below it show on the first page;
 // one stored estimate with three item lines and a subtotal line among them;
-// no unit. A state whose page does not show them (the empty row with rows
-// below it, the special line) fails at once, unswept.
+// no unit but for the unit chooser's states. A state whose page does not
+// show them (the empty row with rows below it, the special line, a product
+// in the product chooser) fails at once, unswept.
 //
 // With a chooser or the exit question open (STATE one of Holders in
 // PressSweep.cpp: "customer", "product", "category-editor",
 // "category-products", "unit-editor", "unit-products", "exit-editor",
 // "exit-products"; MENU 0: the screen that hosts it), every point of the
-// screen and of the holder is pressed, and nothing is typed. On the
+// screen and of the holder is pressed. On the
 // holder's own panel a press off its controls that act does nothing: the
 // holder stays open, the focus where it was, no page moves. Behind a holder
 // that takes the lock (the customer and category choosers, the question)
 // every press does so too, on the controls that act as well, but on those
 // the holder lists as live; behind one that takes none (the product and
-// unit choosers) the press rule above holds, the holder opened again where
-// a press closed it, and its live controls (the half-page buttons,
-// "複数明細行編集") are pressed first to see that they act.
+// unit choosers) the press rule above holds, at every fourth point (the
+// screen's own cases press there at every one), the holder opened again
+// where a press closed it; there the typing follows as above after a press
+// on an input, and in the grid the Return keeps what was typed (the product
+// chooser's pick never replaces it); its live controls (the half-page
+// buttons, "複数明細行編集") are pressed first to see that they act.
 //
 // Prints "screen MENU STATE rows A-B points N presses N typed N scale F
 // seconds S failures N" for each state swept (STATE: editor, preview or

@@ -1314,6 +1314,10 @@ struct THolder {
     bool (*Open)(THeadlessSession& session);
     // What the sweep's data must show in it, or nullptr: what is missing.
     const char* (*Missing)() = nullptr;
+    // Its own close, for one that moves while open: the product chooser
+    // follows the description cell entered, 2 pixels lower on the first
+    // row than where its opening puts it.
+    const char* Close = nullptr;
 };
 
 // A product listed, whose pick on a Return could replace what is typed.
@@ -1327,16 +1331,18 @@ const std::vector<THolder>& Holders() {
          [](THeadlessSession& s) { return s.Click("Label_KokyakuListSW"); }},
         {"product", Job_Denpyou, "Panel_SyouhinChoose", false,
          {"Label_Denpyou_NextPage", "Label_Denpyou_BeforePage", "CheckBox1_DenpyouTateEdit"}, OpenProducts,
-         NoProductListed},
+         NoProductListed, "Label_SyouhinChoose_Close"},
         {"category-editor", Job_Denpyou, "Panel_ChooseHinsyu", true, {},
          [](THeadlessSession& s) { return OpenProducts(s) && s.Key(vk::F1); }},
         // Another product's category frame serves that product.
         {"category-products", Job_Syouhin, "Panel_ChooseHinsyu", true, {"Label_Syouhin_Hinsyu_"},
          [](THeadlessSession& s) { return s.Click("Label_Syouhin_Hinsyu_01"); }},
+        // The unit cell entered from another: a cell focused already is
+        // not entered again.
         {"unit-editor", Job_Denpyou, "Panel_Tanni", false, {},
-         [](THeadlessSession& s) { return s.Click("Edit_DenpTanni_01"); }},
+         [](THeadlessSession& s) { return s.Click("Edit_DenpSuuryou_01") && s.Click("Edit_DenpTanni_01"); }},
         {"unit-products", Job_Syouhin, "Panel_Tanni", false, {},
-         [](THeadlessSession& s) { return s.Click("Edit_Syouhin_Tannni_01"); }},
+         [](THeadlessSession& s) { return s.Click("Edit_Syouhin_Siire_01") && s.Click("Edit_Syouhin_Tannni_01"); }},
         {"exit-editor", Job_Denpyou, "Panel_ExitChoose", true, {},
          [](THeadlessSession& s) { return s.Click(Ui_RowName("Label_Job_", Menu_Entries)); }},
         {"exit-products", Job_Syouhin, "Panel_ExitChoose", true, {},
@@ -1417,8 +1423,8 @@ public:
             TModel model(form_, panel, rules_);
             return Tell(menu, holder.Name, model, panel, start, 0);
         }
-        if (!holder.Lock) PressLive(holder);
         TModel model(form_, panel, rules_);
+        holderAt_ = BoxOf(own);
         const auto acts = [](const TControl* c) { return TakesPress(c) && c->Kind() != TControlKind::Edit; };
         const auto live = [&](const TControl* c) { return StartsAny(c->Name(), holder.Live); };
         const auto rule = [&](int x, int y) -> TExpect {
@@ -1438,8 +1444,10 @@ public:
         const int l = std::min(a.L, b.L), t = std::min(a.T, b.T);
         const TBox region{l, t, std::max(a.L + a.W, b.L + b.W) - l, std::max(a.T + a.H, b.T + b.H) - t};
         const long points = PressAll(model, region, rule);
-        // Behind a holder without the lock, typing after a press.
+        // Behind a holder without the lock, typing after a press; and its
+        // live controls pressed.
         if (!holder.Lock) TypeAll(model, panel);
+        if (!holder.Lock) PressLive(holder);
         Tell(menu, holder.Name, model, panel, start, points);
         holder_ = nullptr;
         sparse_ = nullptr;
@@ -1464,8 +1472,28 @@ private:
         return own && own->Showing();
     }
 
+    // The holder open where it stood as the state was read: a chooser that
+    // follows the row of the focus (the product chooser beside its row)
+    // moves under the sweep's reading.
+    bool HolderInPlace() const {
+        const TControl* own = holder_ ? session_.Control(holder_->Panel) : nullptr;
+        if (!own || !own->Showing()) return false;
+        const TBox b = BoxOf(own);
+        return b.L == holderAt_.L && b.T == holderAt_.T && b.W == holderAt_.W && b.H == holderAt_.H;
+    }
+
     void Reopen() {
-        if (!holder_->Open(session_) || !HolderShown()) Fail(std::string(holder_->Name) + ": does not open again", "");
+        if (HolderShown() && holder_->Close) session_.Click(holder_->Close);
+        if (!holder_->Open(session_) || !HolderInPlace()) {
+            const TControl* own = session_.Control(holder_->Panel);
+            const auto at = [](const TBox& b) {
+                return std::to_string(b.L) + " " + std::to_string(b.T) + " " + std::to_string(b.W) + "x" +
+                       std::to_string(b.H);
+            };
+            Fail(std::string(holder_->Name) + ": does not open again where it stood",
+                 std::string(own->Showing() ? "shown" : "hidden") + " at " + at(BoxOf(own)) + ", not " +
+                     at(holderAt_) + ", the grid from line " + std::to_string(Denpyou_TopLine + 1));
+        }
     }
 
     // What a press under a lock may not move: the pages of the screens.
@@ -1489,7 +1517,7 @@ private:
             Press(Device(b.L + b.W / 2), Device(b.T + b.H / 2));
             if (Pages() == pages && (!IsToggle(c) || Checked(c) == checked))
                 Fail(std::string("under ") + holder.Name + ": " + c->Name() + " does not act", "");
-            if (!HolderShown()) Reopen();
+            if (!HolderInPlace()) Reopen();
         }
     }
 
@@ -1637,10 +1665,10 @@ private:
         if (p.Expected.Kind == TExpect::Held && pages_ != Pages()) {
             Fail(on + "under " + holder_->Name + ", a page moved", where);
             right = false;
-        } else if (p.Expected.Kind == TExpect::Held && (focused != before || !HolderShown())) {
-            Fail(on + "under " + holder_->Name + (focused != before ? ", focus moved" : ", which closed"),
+        } else if (p.Expected.Kind == TExpect::Held && (focused != before || !HolderInPlace())) {
+            Fail(on + "under " + holder_->Name + (focused != before ? ", focus moved" : ", which closed or moved"),
                  where + ": from " + NameOf(before) + " to " + NameOf(focused));
-            if (!HolderShown()) Reopen();
+            if (!HolderInPlace()) Reopen();
             right = false;
         } else if (p.Expected.Kind == TExpect::Nothing && focused != before && focused && IsInput(focused)) {
             Fail(on + "belongs to nothing, focus moved to an input",
@@ -1778,8 +1806,8 @@ private:
                         MoveAway(model, p.Expected, at);
                     PressChecked(model, p, "press");
                     // A press behind a holder that holds none took the
-                    // focus from it: open again for the next.
-                    if (holder_ && !HolderShown()) Reopen();
+                    // focus from it or moved it: open again for the next.
+                    if (holder_ && !HolderInPlace()) Reopen();
                     more = true;
                 }
                 ++i;
@@ -1835,7 +1863,7 @@ private:
         if (!PressChecked(model, p, "typing's press")) return true;
         ++typedInputs_;
         const bool kept = TypeInto(p);
-        if (holder_ && !HolderShown()) Reopen();
+        if (holder_ && !HolderInPlace()) Reopen();
         return kept;
     }
 
@@ -1975,6 +2003,7 @@ private:
     const THolder* holder_ = nullptr;  // open over the state swept
     std::function<bool(int fx, int fy)> sparse_;  // where only every fourth point is pressed
     std::array<int, 5> pages_{};       // before the press checked
+    TBox holderAt_{};                  // where the holder stood as the state was read
     std::vector<TPoint> typeable_;  // of the band: a point whose press reaches one input the sweep types into
     int failures_ = 0, total_ = 0;
     std::map<std::string, int> kinds_;

@@ -81,7 +81,7 @@
 // the holder lists as live; behind one that takes none (the product and
 // unit choosers) the press rule above holds, at every fourth point (the
 // screen's own cases press there at every one), the holder opened again
-// where a press closed it; there the typing follows as above after a press
+// where a press closed or moved it; there the typing follows as above after a press
 // on an input, and in the grid the Return keeps what was typed (the product
 // chooser's pick never replaces it); its live controls (the half-page
 // buttons, "複数明細行編集") are pressed first to see that they act.

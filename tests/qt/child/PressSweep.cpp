@@ -1337,10 +1337,14 @@ const std::vector<THolder>& Holders() {
         // Another product's category frame serves that product.
         {"category-products", Job_Syouhin, "Panel_ChooseHinsyu", true, {"Label_Syouhin_Hinsyu_"},
          [](THeadlessSession& s) { return s.Click("Label_Syouhin_Hinsyu_01"); }},
-        // The unit cell entered from another: a cell focused already is
-        // not entered again.
+        // The unit cell entered from another (a cell focused already is
+        // not entered again), the grid back at its first line by the
+        // half-page button (a special line's unit cell takes no focus).
         {"unit-editor", Job_Denpyou, "Panel_Tanni", false, {},
-         [](THeadlessSession& s) { return s.Click("Edit_DenpSuuryou_01") && s.Click("Edit_DenpTanni_01"); }},
+         [](THeadlessSession& s) {
+             return s.Click("Edit_DenpSuuryou_01") && s.Click("Label_Denpyou_BeforePage") &&
+                    s.Click("Label_Denpyou_BeforePage") && s.Click("Edit_DenpTanni_01");
+         }},
         {"unit-products", Job_Syouhin, "Panel_Tanni", false, {},
          [](THeadlessSession& s) { return s.Click("Edit_Syouhin_Siire_01") && s.Click("Edit_Syouhin_Tannni_01"); }},
         {"exit-editor", Job_Denpyou, "Panel_ExitChoose", true, {},

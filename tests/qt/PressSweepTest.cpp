@@ -87,8 +87,8 @@ std::vector<TSweepCase> Cases() {
         int PlainBands, FittedBands;
     };
     constexpr TState holders[] = {
-        {"customer", 2, 3},    {"product", 2, 3},       {"category-editor", 2, 3}, {"category-products", 2, 3},
-        {"unit-editor", 2, 3}, {"unit-products", 2, 3}, {"exit-editor", 2, 3},     {"exit-products", 2, 3},
+        {"customer", 3, 3},    {"product", 3, 3},       {"category-editor", 3, 3}, {"category-products", 3, 3},
+        {"unit-editor", 3, 3}, {"unit-products", 3, 3}, {"exit-editor", 3, 3},     {"exit-products", 3, 3},
     };
     std::vector<TSweepCase> cases;
     for (const TSweepScale& scale : Sweep_Scales) {
@@ -96,8 +96,8 @@ std::vector<TSweepCase> Cases() {
         const auto add = [&](int menu, const char* state, int bands) {
             for (int band = 1; band <= bands; ++band) cases.push_back({scale, menu, state, band, bands});
         };
-        for (int menu = 1; menu <= Menu_Entries; ++menu) add(menu, "screen", fitted ? 9 : 6);
-        add(0, "preview", fitted ? 3 : 2);
+        for (int menu = 1; menu <= Menu_Entries; ++menu) add(menu, "screen", fitted ? 9 : 8);
+        add(0, "preview", 3);
         for (const TState& h : holders) add(0, h.State, fitted ? h.FittedBands : h.PlainBands);
     }
     return cases;

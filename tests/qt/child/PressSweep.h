@@ -8,7 +8,7 @@
 // every STEP-th form pixel (2 unless given) in both directions over the
 // whole of the screen's panel, or over the BAND-th of BANDS bands of its
 // rows. Where each press belongs is worked out here from the controls as
-// they are drawn (PressSweep.cpp, TModel), never from the platform's own
+// they are drawn (PressBelongs.h, TModel), never from the platform's own
 // code nor from the screens' tables:
 //
 // - an edit pressed is its own; a control that acts itself (a check box, a

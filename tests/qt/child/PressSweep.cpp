@@ -554,8 +554,8 @@ public:
     int Failures() const { return total_; }
 
     // The screen with a holder open over it (Holders): every point of the
-    // screen and of the holder pressed; no typing, the keys being the
-    // holder's.
+    // screen and of the holder pressed; typed into only behind a holder
+    // without the lock, the keys being the holder's under one with it.
     void SweepHeld(int menu, const THolder& holder, const TControl* panel) {
         Reset();
         holder_ = &holder;
@@ -583,9 +583,9 @@ public:
             return model.Near(x, y, live) ? TExpect{} : TExpect{TExpect::Held};
         };
         // Behind a holder without the lock the screen's own rule holds,
-        // pressed at every second pixel in the screen's own cases; here
-        // at every fourth of those, since each press there that takes the
-        // focus from the holder costs an opening of it again.
+        // pressed at every second pixel in the screen's own cases; here at
+        // every fourth of those across and down, since each press there
+        // that takes the focus from the holder costs an opening of it again.
         if (!holder.Lock)
             sparse_ = [&](int fx, int fy) { return model.TopAt(fx, fy) == panel; };
         const TBox a = BoxOf(panel), b = BoxOf(own);

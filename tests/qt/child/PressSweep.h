@@ -79,8 +79,8 @@
 // that takes the lock (the customer and category choosers, the question)
 // every press does so too, on the controls that act as well, but on those
 // the holder lists as live; behind one that takes none (the product and
-// unit choosers) the press rule above holds, at every fourth point (the
-// screen's own cases press there at every one), the holder opened again
+// unit choosers) the press rule above holds, at every fourth point across
+// and down (the screen's own cases press there at every one), the holder opened again
 // where a press closed or moved it; there the typing follows as above after a press
 // on an input, and in the grid the Return keeps what was typed (the product
 // chooser's pick never replaces it); its live controls (the half-page

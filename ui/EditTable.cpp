@@ -1,5 +1,6 @@
 #include "ui/EditTable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -142,6 +143,19 @@ void Return(const TEditCell& cell) {
 
 }  // namespace
 
+namespace {
+// Each binding with its window: a window built at the address of one gone
+// binds the same tables again, which the reading counts once.
+std::vector<std::pair<const TForm*, const TEditTable*>> Bindings;
+}  // namespace
+
+std::vector<const TEditTable*> Edit_Bound(const TForm& form) {
+    std::vector<const TEditTable*> tables;
+    for (const auto& [bound, table] : Bindings)
+        if (bound == &form && std::find(tables.begin(), tables.end(), table) == tables.end()) tables.push_back(table);
+    return tables;
+}
+
 std::string TEditCell::Name() const { return RowName(Spec().Edit, *this); }
 TControl* TEditCell::Control() const { return Ui_Control(Name().c_str()); }
 TEdit* TEditCell::Edit() const { return Boxed(Spec()) ? nullptr : Ui_Edit(Name().c_str()); }
@@ -187,6 +201,7 @@ void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where)
         }
         form.AddFamily(std::move(lines));
     }
+    Bindings.emplace_back(&form, &table);
 }
 
 // A cell below the empty row: the focus goes on to the empty row's cell of

@@ -222,6 +222,10 @@ constexpr void Edit_AddCodes(TFocusCodes& codes, const TEditTable& table) {
 // calling folder's controls (ui/Ui.h: Ui_Built). The table has static storage.
 void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where = std::source_location::current());
 
+// The tables bound to the window, each once, in the order of their binding:
+// what the tests read to reach every input the tables declare.
+std::vector<const TEditTable*> Edit_Bound(const TForm& form);
+
 // The handlers (bound by Edit_Bind).
 void Edit_Enter(const TEditCell& cell);
 void Edit_Exit(const TEditCell& cell);

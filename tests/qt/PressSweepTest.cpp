@@ -1,21 +1,24 @@
-// A press anywhere on a screen leaves the focus where the window's press
-// rule and the screen's rows say, and what is typed after it goes into that
-// input's field alone: every screen of the job menu and the preview pressed
+// A press anywhere on a screen reaches the input it belongs to, or none,
+// and what is typed after it goes into that input's field alone, or
+// nowhere: every screen of the job menu and the preview pressed
 // through the real window at every second form pixel, and typed into at a
 // coarser grid (tests/qt/child/PressSweep.h), at a scale of 1 and at the
 // fractional scale the window fits to on a 1920 x 1080 screen at the
 // desktop's 1.5, each on an X server of the test's own. Each case sweeps a
 // band of the screen's rows, so that a case stays short in the sanitizer
 // build, where the editor's presses cost the most. The screens come from the
-// registry, so a new screen is swept as it stands; the areas test checks that
-// every area with edits shows on some screen the sweep visits.
+// registry and the inputs from the tables the window binds, so a new screen
+// or table is swept as it stands; the areas test checks that every bound
+// edit shows on some screen the sweep visits.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 #include <QRegularExpression>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "QtTestApp.h"
 #include "tests/qt/ProgramChild.h"
@@ -29,8 +32,6 @@ struct TSweepScale {
     const char* Screen;
     const char* Factor;  // QT_SCALE_FACTOR
 };
-
-void PrintTo(const TSweepScale& scale, std::ostream* os) { *os << scale.Name; }
 
 constexpr TSweepScale Sweep_Scales[] = {
     {"Plain", "1280x1024", "1"},
@@ -60,26 +61,61 @@ TSweepRun RunChild(const TSweepScale& scale, const QStringList& args) {
     return run;
 }
 
-// Pressed at every second form pixel, typed into at every sixteenth; the
-// screen's rows in six bands, a case each (the editor's presses, each leaving
-// a cell that works the document out again, are the slowest).
+// Pressed at every second form pixel, typed into at every sixteenth; each
+// case a band of a state's rows (the editor's presses, each leaving a cell
+// that works the document out again, are the slowest, the more so at a
+// fractional scale, where a point may reach two form pixels).
 constexpr int Sweep_Step = 2;
 constexpr int Sweep_TypeStep = 16;
-constexpr int Sweep_Bands = 6;
 
-class PressSweepTest : public ::testing::TestWithParam<std::tuple<TSweepScale, int, int>> {};
+// A case: a state of the window at a scale, in its band-th of bands.
+struct TSweepCase {
+    TSweepScale Scale;
+    int Menu;           // the screen's menu entry; 0 for the states the child finds itself
+    const char* State;  // "screen", "preview", or a holder (tests/qt/child/PressSweep.cpp: Holders)
+    int Band, Bands;
+};
 
-TEST_P(PressSweepTest, PressesLandWhereTheRuleSaysAndTypingStaysInTheirField) {
+void PrintTo(const TSweepCase& c, std::ostream* os) { *os << c.Scale.Name << " " << c.Menu << " " << c.State; }
+
+// Every menu entry's screen, the preview over the editor, and each chooser
+// and the exit question over the screens that host them, with what stays
+// live under each (Holders in the child).
+std::vector<TSweepCase> Cases() {
+    struct TState {
+        const char* State;
+        int PlainBands, FittedBands;
+    };
+    constexpr TState holders[] = {
+        {"customer", 3, 3},    {"product", 3, 3},       {"category-editor", 3, 3}, {"category-products", 3, 3},
+        {"unit-editor", 3, 3}, {"unit-products", 3, 3}, {"exit-editor", 3, 3},     {"exit-products", 3, 3},
+    };
+    std::vector<TSweepCase> cases;
+    for (const TSweepScale& scale : Sweep_Scales) {
+        const bool fitted = std::string(scale.Name) == "Fitted";
+        const auto add = [&](int menu, const char* state, int bands) {
+            for (int band = 1; band <= bands; ++band) cases.push_back({scale, menu, state, band, bands});
+        };
+        for (int menu = 1; menu <= Menu_Entries; ++menu) add(menu, "screen", fitted ? 9 : 8);
+        add(0, "preview", 3);
+        for (const TState& h : holders) add(0, h.State, fitted ? h.FittedBands : h.PlainBands);
+    }
+    return cases;
+}
+
+class PressSweepTest : public ::testing::TestWithParam<TSweepCase> {};
+
+TEST_P(PressSweepTest, PressesLandWhereTheyBelongAndTypingStaysInTheirField) {
     TestApp();
     if (Xvfb().isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
-    const auto& [scale, menu, band] = GetParam();
-    const TSweepRun run =
-        RunChild(scale, {QString::number(menu), QString::number(Sweep_Step), QString::number(Sweep_TypeStep),
-                         QString("%1/%2").arg(band).arg(Sweep_Bands)});
+    const TSweepCase& c = GetParam();
+    const TSweepRun run = RunChild(c.Scale, {QString::number(c.Menu), QString::number(Sweep_Step),
+                                             QString::number(Sweep_TypeStep), QString("%1/%2").arg(c.Band).arg(c.Bands),
+                                             c.State});
     const QString said = run.Lines.join('\n');
     ASSERT_TRUE(run.Lines.contains("sweep done")) << said.toStdString();
-    if (run.Lines.contains(QString("screen %1 none").arg(menu)))
-        GTEST_SKIP() << "menu entry " << menu << " holds no screen";
+    if (said.contains(QRegularExpression(R"(^screen \d+ none$)", QRegularExpression::MultilineOption)))
+        GTEST_SKIP() << "menu entry " << c.Menu << " holds no screen";
     EXPECT_TRUE(run.Ended && run.Status == 0) << said.toStdString();
     int states = 0;
     for (const QString& line : run.Lines) {
@@ -94,17 +130,18 @@ TEST_P(PressSweepTest, PressesLandWhereTheRuleSaysAndTypingStaysInTheirField) {
     EXPECT_GT(states, 0) << said.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PressSweepTest,
-                         ::testing::Combine(::testing::ValuesIn(Sweep_Scales), ::testing::Range(1, Menu_Entries + 1),
-                                            ::testing::Range(1, Sweep_Bands + 1)),
-                         [](const ::testing::TestParamInfo<std::tuple<TSweepScale, int, int>>& info) {
-                             return std::string(std::get<0>(info.param).Name) + "_Menu" +
-                                    std::to_string(std::get<1>(info.param)) + "_Band" +
-                                    std::to_string(std::get<2>(info.param));
+INSTANTIATE_TEST_SUITE_P(Screens, PressSweepTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<TSweepCase>& info) {
+                             const TSweepCase& c = info.param;
+                             std::string state = c.State;
+                             std::replace(state.begin(), state.end(), '-', '_');
+                             return std::string(c.Scale.Name) + "_" + (c.Menu ? "Menu" + std::to_string(c.Menu) : state) +
+                                    "_Band" + std::to_string(c.Band) + "of" + std::to_string(c.Bands);
                          });
 
-// Every edit lies in an input area, and every area shows on a screen.
-TEST(PressSweep, EveryInputAreaShowsOnAScreenTheSweepVisits) {
+// Every edit the tables bind shows on a screen the sweep visits, and every
+// edit a user can type into is bound or a cell of the editor's grid.
+TEST(PressSweep, EveryBoundEditShowsOnAScreenTheSweepVisits) {
     TestApp();
     if (Xvfb().isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
     const TSweepRun run = RunChild(Sweep_Scales[0], {"areas"});

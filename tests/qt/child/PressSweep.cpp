@@ -16,7 +16,9 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -27,6 +29,7 @@
 #include "editor/Grid.h"
 #include "editor/GridColumns.h"
 #include "editor/Header.h"
+#include "editor/SyouhinChoose.h"
 #include "masters/categories/HinsyuScreen.h"
 #include "masters/customers/KokyakuScreen.h"
 #include "masters/products/SyouhinScreen.h"
@@ -34,11 +37,8 @@
 #include "platform/Application.h"
 #include "platform/Cp932.h"
 #include "platform/Form.h"
-#include "print/PrintMargins.h"
 #include "print/list/DenpyouListInput.h"
-#include "print/preview/PrintView.h"
 #include "settings/company/JisyaScreen.h"
-#include "settings/wording/GyousyuScreen.h"
 #include "store/DataFiles.h"
 #include "store/Denpyou.h"
 #include "store/Hinsyu.h"
@@ -46,12 +46,17 @@
 #include "store/Kokyaku.h"
 #include "store/Syouhin.h"
 #include "store/Tanni.h"
+#include "tests/qt/child/PressBelongs.h"
 #include "tools/Headless.h"
 #include "ui/Build.h"
+#include "ui/EditTable.h"
 #include "ui/Job.h"
+#include "ui/Menu.h"
 #include "ui/Screen.h"
 
 namespace {
+
+using namespace sweep;
 
 // ------------------------------------------------------------------ data
 
@@ -137,470 +142,28 @@ std::string Document() {
     return record;
 }
 
-bool WriteData(THeadlessSession& session) {
-    return session.WriteFile("Data\\Kokyaku.620", Named(Kokyaku_RecLen, "Customer", 3)) &&
-           session.WriteFile("Data\\Syouhin.620", Named(Syouhin_RecLen, "Product", 3)) &&
+// Three products of the first category, which the product chooser lists
+// first: a pick that could replace what is typed behind it.
+std::string Products() {
+    std::string file = Named(Syouhin_RecLen, "Product", 3);
+    const auto at = static_cast<size_t>(Syouhin_File.FieldOffset[SyouhinField_Hinsyu]);
+    for (size_t r = 0; r < 3; ++r) file[r * static_cast<size_t>(Syouhin_RecLen) + at] = '1';
+    return file;
+}
+
+// One unit, for the unit chooser to open on.
+std::string Units() {
+    std::string record = Blank(Tanni_RecLen);
+    Put(record, 0, "m");
+    return record;
+}
+
+bool WriteData(THeadlessSession& session, bool units) {
+    return (!units || session.WriteFile("Data\\Tanni.620", Units())) &&
+           session.WriteFile("Data\\Kokyaku.620", Named(Kokyaku_RecLen, "Customer", 3)) &&
+           session.WriteFile("Data\\Syouhin.620", Products()) &&
            session.WriteFile("Data\\Hinsyu.620", Categories()) && session.WriteFile("Data\\Denpyou.620", Document());
 }
-
-// ----------------------------------------------------- the drawn controls
-
-struct TBox {
-    int L = 0, T = 0, W = 0, H = 0;
-    bool Holds(int x, int y) const { return x >= L && y >= T && x < L + W && y < T + H; }
-    bool Holds(const TBox& o) const { return o.L >= L && o.T >= T && o.L + o.W <= L + W && o.T + o.H <= T + H; }
-    long Area() const { return static_cast<long>(W) * H; }
-    // Distances from a point to the nearest pixel of the box.
-    int AcrossTo(int x) const { return std::max({L - x, 0, x - (L + W - 1)}); }
-    long SquaredTo(int x, int y) const {
-        const long dx = AcrossTo(x), dy = std::max({T - y, 0, y - (T + H - 1)});
-        return dx * dx + dy * dy;
-    }
-};
-
-TBox BoxOf(const TControl* c) { return {c->ScreenLeft(), c->ScreenTop(), c->Width, c->Height}; }
-
-bool HasHandlers(const TControl* c) { return c->OnClick || c->OnMouseDown || c->OnMouseUp; }
-
-// A control that takes a press itself: enabled, and of a kind that takes
-// the focus or with a mouse handler.
-bool TakesPress(const TControl* c) { return c->EffectivelyEnabled() && (c->Focusable() || HasHandlers(c)); }
-
-// What a user types into or ticks: an edit with a size, a check box, a
-// radio button.
-bool IsInput(const TControl* c) {
-    switch (c->Kind()) {
-        case TControlKind::Edit:
-            return c->Width > 0 && c->Height > 0;
-        case TControlKind::CheckBox:
-        case TControlKind::RadioButton:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool IsToggle(const TControl* c) {
-    return c->Kind() == TControlKind::CheckBox || c->Kind() == TControlKind::RadioButton;
-}
-
-bool Checked(const TControl* c) {
-    if (c->Kind() == TControlKind::CheckBox) return static_cast<const TCheckBox*>(c)->Checked();
-    return static_cast<const TRadioButton*>(c)->Checked();
-}
-
-// The panels where a press that reaches no input does nothing at all: the
-// preview and the document list's pages, whose rows act on a click.
-bool KeepsPresses(const TControl* c) {
-    for (; c; c = c->Parent())
-        for (const char* name : {"Panel_PrintView", "Panel_DenpyouList_Page", "Panel_DenpyouList_SubPage"})
-            if (c->Name() == name) return true;
-    return false;
-}
-
-std::string NameOf(const TControl* c) { return c ? c->Name() : "none"; }
-
-// Where a press must leave the focus: any of Targets, or where it was
-// (Ground), or nowhere the sweep can tell (Skip: the point is passed over).
-// A target the press was passed on to keeps what it showed (PassedOn); a
-// row's cell it was passed on to from a row below takes it with the caret
-// after its text (CaretAtEnd).
-struct TTarget {
-    const TControl* Control;
-    bool CaretAtEnd;
-    bool PassedOn;
-    auto operator<=>(const TTarget&) const = default;
-};
-
-struct TExpect {
-    enum TKind : unsigned char { Skip, Ground, Input };
-    TKind Kind = Skip;
-    std::vector<TTarget> Targets{};
-    bool Holds(const TControl* c) const {
-        return std::any_of(Targets.begin(), Targets.end(), [c](const TTarget& t) { return t.Control == c; });
-    }
-    auto operator<=>(const TExpect&) const = default;
-    std::string Names() const {
-        std::string names;
-        for (const TTarget& t : Targets) names += (names.empty() ? "" : "|") + t.Control->Name();
-        return names;
-    }
-};
-
-// ------------------------------------------------------ the screens' rules
-
-// The rows of a screen's grid: a cell is a column's prefix and its row
-// number (01 ...).
-enum TFamilyNo { Family_Kokyaku, Family_Syouhin, Family_Hinsyu, Family_Grid, Family_Count };
-
-struct TGridCell {
-    int Family;  // TFamilyNo
-    int Column;  // the screen's own number of the column
-    int Row;     // 0 ...
-};
-
-struct TFamily {
-    std::vector<std::string> Prefixes;
-    int Rows;
-    // The first empty row's index on the page (the master lists), or -1
-    // for the editor's grid.
-    int (*EmptyRow)();
-};
-
-int FirstUnnamedCategory() {
-    int last = -1;
-    for (int e = 0; e < Hinsyu_Max; ++e)
-        if (Hinsyu_Name[e][0] != ' ' && Hinsyu_Name[e][0] != '\0') last = e;
-    return last + 1 - Hinsyu_Top;
-}
-
-// The customers' and products' empty row follows the last record of the
-// file, the categories' the last named entry.
-std::vector<TFamily> Families() {
-    std::vector<TFamily> families(Family_Count);
-    TFamily& kokyaku = families[Family_Kokyaku];
-    for (const TEditRow& r : Kokyaku_Cells) kokyaku.Prefixes.push_back(r.Edit);
-    kokyaku.Rows = Kokyaku_Rows;
-    kokyaku.EmptyRow = [] { return Kokyaku_Count - Kokyaku_Top; };
-    TFamily& syouhin = families[Family_Syouhin];
-    for (const TEditRow& r : Syouhin_Cells) syouhin.Prefixes.push_back(r.Edit);
-    syouhin.Rows = Syouhin_Rows;
-    syouhin.EmptyRow = [] { return Syouhin_Count - Syouhin_Top; };
-    TFamily& hinsyu = families[Family_Hinsyu];
-    for (const TEditRow& r : Hinsyu_Cells) hinsyu.Prefixes.push_back(r.Edit);
-    hinsyu.Rows = Hinsyu_Rows;
-    hinsyu.EmptyRow = FirstUnnamedCategory;
-    TFamily& grid = families[Family_Grid];
-    // The cells' names from the grid itself: the column table is inline in
-    // its header with CP932 captions, which this file (UTF-8 literals) must
-    // not make a copy of for the program to show.
-    for (int no = 0; no < GridColumn_Count; ++no) {
-        const std::string first = Grid_Edit(no, 0)->Name();
-        grid.Prefixes.push_back(first.substr(0, first.size() - 2));
-    }
-    grid.Rows = Denpyou_GridRows;
-    grid.EmptyRow = [] { return -1; };
-    return families;
-}
-
-class TScreenRules {
-public:
-    explicit TScreenRules(const TForm& form) : form_(form), families_(Families()) {
-        for (int f = 0; f < static_cast<int>(families_.size()); ++f)
-            for (int c = 0; c < static_cast<int>(families_[f].Prefixes.size()); ++c)
-                for (int r = 0; r < families_[f].Rows; ++r)
-                    if (const TControl* edit = Cell(f, c, r)) cells_[edit] = {f, c, r};
-    }
-
-    const TGridCell* CellOf(const TControl* c) const {
-        const auto it = cells_.find(c);
-        return it == cells_.end() ? nullptr : &it->second;
-    }
-
-    // Where the focus goes from an input a press reached: the first empty
-    // row's cell of its column for a cell below that row; the line's
-    // description for a value cell of the editor's special line.
-    TTarget Redirect(const TTarget& to) const {
-        const TGridCell* cell = CellOf(to.Control);
-        if (!cell) return to;
-        if (cell->Family == Family_Grid) {
-            if (cell->Column == GridColumn_Syousai) return to;
-            const char kind = Denpyou_LineFieldAt(Denpyou_TopLine + cell->Row, LineField_Kind)[0];
-            if (kind == LineKind_Item) return to;
-            return {Cell(Family_Grid, GridColumn_Syousai, cell->Row), false, true};
-        }
-        const TFamily& family = families_[static_cast<size_t>(cell->Family)];
-        const int empty = family.EmptyRow();
-        if (empty < 0 || empty >= family.Rows || cell->Row <= empty) return to;
-        return {Cell(cell->Family, cell->Column, empty), true, true};
-    }
-
-    // A cell of the editor's grid.
-    bool InGrid(const TControl* c) const {
-        const TGridCell* cell = CellOf(c);
-        return cell && cell->Family == Family_Grid;
-    }
-
-    // A unit cell (the editor's, the products'): what is typed there joins
-    // the unit list, whose chooser then opens over the grid.
-    bool JoinsUnits(const TControl* c) const {
-        const TGridCell* cell = CellOf(c);
-        return cell && ((cell->Family == Family_Grid && cell->Column == GridColumn_Tanni) ||
-                        (cell->Family == Family_Syouhin && cell->Column == SyouhinColumn_Tanni));
-    }
-
-    const TControl* Cell(int family, int column, int row) const {
-        return form_.Find(
-            Ui_RowName(families_[static_cast<size_t>(family)].Prefixes[static_cast<size_t>(column)].c_str(), row + 1));
-    }
-
-private:
-    const TForm& form_;
-    std::vector<TFamily> families_;
-    std::unordered_map<const TControl*, TGridCell> cells_;
-};
-
-// --------------------------------------------------------- the press rule
-
-// A state of the window as the sweep reads it: which control the window
-// shows at each form pixel, and the inputs, frames and lines of the panel
-// swept. Built again for each state; what can change with the data (who can
-// take the focus, the empty rows, the special lines) is read as it is asked.
-class TModel {
-public:
-    TModel(const TForm& form, const TControl* panel, const TScreenRules& rules)
-        : form_(form),
-          panel_(panel),
-          rules_(rules),
-          width_(form.ClientWidth),
-          height_(form.ClientHeight),
-          hit_(static_cast<size_t>(width_ * height_), nullptr),
-          top_(hit_.size(), nullptr) {
-        const TBox window{0, 0, width_, height_};
-        for (const TControl* c : form.TopLevel()) Paint(c, c, 0, 0, window);
-        boxes_[panel] = BoxOf(panel);
-        Collect(panel);
-        onLine_.resize(static_cast<size_t>(height_));
-        for (size_t i = 0; i < inputs_.size(); ++i)
-            for (int y = std::max(0, inputs_[i].Extent.T);
-                 y < std::min(height_, inputs_[i].Extent.T + inputs_[i].Extent.H); ++y)
-                onLine_[static_cast<size_t>(y)].push_back(static_cast<int>(i));
-    }
-
-    const TControl* Hit(int x, int y) const {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return nullptr;
-        return hit_[static_cast<size_t>(y * width_ + x)];
-    }
-
-    // The control the window's own hit test names at a pixel is the one
-    // painted here: a fault of the sweep's reading, never the program's.
-    std::string CheckHitTest() const {
-        for (int y = 0; y < height_; y += 7)
-            for (int x = 0; x < width_; x += 7)
-                if (form_.ControlAt(x, y) != Hit(x, y))
-                    return "the sweep reads " + NameOf(Hit(x, y)) + " at " + std::to_string(x) + " " +
-                           std::to_string(y) + " where the window has " + NameOf(form_.ControlAt(x, y));
-        return "";
-    }
-
-    // A control that acts, or another panel, within a pixel of the point.
-    bool NearActing(int x, int y) const {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int px = x + dx, py = y + dy;
-                if (px < 0 || py < 0 || px >= width_ || py >= height_) return true;
-                const TControl* hit = hit_[static_cast<size_t>(py * width_ + px)];
-                if (!hit || top_[static_cast<size_t>(py * width_ + px)] != panel_) return true;
-                if (TakesPress(hit) && hit->Kind() != TControlKind::Edit) return true;
-            }
-        return false;
-    }
-
-    // What a press at a form pixel must do (PressSweep.h).
-    TExpect At(int x, int y) const {
-        if (NearActing(x, y)) return {};
-        const TControl* hit = Hit(x, y);
-        if (TakesPress(hit)) {
-            if (hit->Kind() == TControlKind::Edit) return Reach({{hit, false, false}});
-            return {};
-        }
-        if (!hit->EffectivelyEnabled() && hit->Kind() != TControlKind::Edit) return {TExpect::Ground};
-        if (const TShape* box = BoxUnder(hit, x, y)) {
-            if (box->Handlers) return {TExpect::Ground};
-            if (!box->Held.empty()) {
-                std::vector<TTarget> nearest;
-                long best = LONG_MAX;
-                for (const TControl* c : box->Held) {
-                    if (!c->CanFocus()) continue;
-                    const long d = boxes_.at(c).SquaredTo(x, y);
-                    if (d < best) nearest.clear();
-                    if (d <= best) nearest.push_back({c, false, true});
-                    best = std::min(best, d);
-                }
-                if (!nearest.empty()) return Reach(nearest);
-            } else if (box->HoldsActing) {
-                return {TExpect::Ground};
-            }
-        }
-        if (KeepsPresses(hit)) return {TExpect::Ground};
-        std::vector<TTarget> nearest;
-        long best = LONG_MAX;
-        for (const int i : onLine_[static_cast<size_t>(y)]) {
-            const TInput& in = inputs_[static_cast<size_t>(i)];
-            if (!Candidate(in)) continue;
-            const long d = in.Extent.AcrossTo(x);
-            if (d < best) nearest.clear();
-            if (d <= best) nearest.push_back({in.Control, false, true});
-            best = std::min(best, d);
-        }
-        if (nearest.empty())
-            for (const TInput& in : inputs_) {
-                if (!Candidate(in)) continue;
-                const long d = in.Extent.SquaredTo(x, y);
-                if (d < best) nearest.clear();
-                if (d <= best) nearest.push_back({in.Control, false, true});
-                best = std::min(best, d);
-            }
-        if (nearest.empty()) return {TExpect::Ground};
-        return Reach(nearest);
-    }
-
-    const TBox& BoxOfControl(const TControl* c) const { return boxes_.at(c); }
-
-    // The check boxes and radio buttons of the panel, to see that none
-    // changes its state.
-    const std::vector<const TControl*>& Toggles() const { return toggles_; }
-
-    // What the state's geometry is: every control's place and whether it
-    // shows. A change means the model no longer reads the window.
-    static std::string Geometry(const TForm& form) {
-        std::string g;
-        for (const TControl* c : form.AllControls()) {
-            const int v[] = {c->Left, c->Top, c->Width, c->Height, c->Visible() ? 1 : 0, c->Enabled() ? 1 : 0};
-            g.append(reinterpret_cast<const char*>(v), sizeof v);
-        }
-        return g;
-    }
-
-private:
-    struct TShape {
-        const TControl* Control;
-        int Z;  // its place among its siblings
-        TBox Box;
-        bool Handlers;
-        std::vector<const TControl*> Held;  // its inputs
-        bool HoldsActing;                   // a control that acts, where it holds no input
-    };
-    struct TInput {
-        const TControl* Control;
-        TBox Extent;    // with its own frame
-        bool InParent;  // shows at least partly within its parent
-    };
-
-    void Paint(const TControl* c, const TControl* top, int ox, int oy, const TBox& clip) {
-        if (!c->Visible()) return;
-        const TBox b{ox + c->Left, oy + c->Top, c->Width, c->Height};
-        const int l = std::max(b.L, clip.L), t = std::max(b.T, clip.T);
-        const int r = std::min(b.L + b.W, clip.L + clip.W), u = std::min(b.T + b.H, clip.T + clip.H);
-        if (l >= r || t >= u) return;
-        for (int y = t; y < u; ++y)
-            for (int x = l; x < r; ++x) {
-                hit_[static_cast<size_t>(y * width_ + x)] = c;
-                top_[static_cast<size_t>(y * width_ + x)] = top;
-            }
-        for (const TControl* child : c->Children()) Paint(child, top, b.L, b.T, {l, t, r - l, u - t});
-    }
-
-    // The panel's controls: places, frame boxes, inputs and their extents.
-    void Collect(const TControl* parent) {
-        const auto& kids = parent->Children();
-        for (const TControl* c : kids) boxes_[c] = BoxOf(c);
-        TShapes& of = shapes_[parent];
-        std::vector<TShape>& shapes = of.All;
-        for (size_t i = 0; i < kids.size(); ++i) {
-            const TControl* c = kids[i];
-            z_[c] = static_cast<int>(i);
-            if (IsToggle(c)) toggles_.push_back(c);
-            if (c->Kind() == TControlKind::Shape) {
-                TShape s{c, static_cast<int>(i), boxes_[c], HasHandlers(c), {}, false};
-                for (const TControl* o : kids) {
-                    if (o == c || !s.Box.Holds(boxes_[o])) continue;
-                    if (IsInput(o))
-                        s.Held.push_back(o);
-                    else if (TakesPress(o))
-                        s.HoldsActing = true;
-                }
-                shapes.push_back(std::move(s));
-            }
-        }
-        of.AtRow.resize(static_cast<size_t>(height_));
-        for (size_t i = 0; i < shapes.size(); ++i)
-            for (int y = std::max(0, shapes[i].Box.T); y < std::min(height_, shapes[i].Box.T + shapes[i].Box.H); ++y)
-                of.AtRow[static_cast<size_t>(y)].push_back(static_cast<int>(i));
-        for (const TControl* c : kids) {
-            if (!IsInput(c)) continue;
-            const TBox own = boxes_[c];
-            const TShape* frame = nullptr;
-            for (const TShape& s : shapes)
-                if (s.Control->Visible() && !s.Handlers && s.Box.Holds(own) && (!frame || s.Box.Area() < frame->Box.Area()))
-                    frame = &s;
-            const TBox extent = frame ? ExtentIn(own, *frame, c) : own;
-            const bool inParent =
-                c->Left < parent->Width && c->Top < parent->Height && c->Left + c->Width > 0 && c->Top + c->Height > 0;
-            inputs_.push_back({c, extent, inParent});
-        }
-        for (const TControl* c : kids) Collect(c);
-    }
-
-    // An input's extent in the frame that holds it: the frame whole where
-    // the input is its one input; in a frame it shares, grown from the
-    // input's own box on each side to the frame's edge, or halfway to the
-    // nearest other input of the frame on that side (the pixel rows or
-    // columns between two inputs split, the odd one to the first).
-    TBox ExtentIn(const TBox& own, const TShape& frame, const TControl* input) {
-        int l = frame.Box.L, t = frame.Box.T, r = frame.Box.L + frame.Box.W, b = frame.Box.T + frame.Box.H;
-        const int ownR = own.L + own.W, ownB = own.T + own.H;
-        for (const TControl* o : frame.Held) {
-            if (o == input) continue;
-            const TBox ob = boxes_[o];
-            const int obR = ob.L + ob.W, obB = ob.T + ob.H;
-            if (ob.T < ownB && own.T < obB) {  // beside it
-                if (ob.L >= ownR) r = std::min(r, (ownR + ob.L) / 2);
-                if (obR <= own.L) l = std::max(l, (obR + own.L + 1) / 2);
-            }
-            if (ob.L < ownR && own.L < obR) {  // above or below it
-                if (ob.T >= ownB) b = std::min(b, (ownB + ob.T) / 2);
-                if (obB <= own.T) t = std::max(t, (obB + own.T + 1) / 2);
-            }
-        }
-        l = std::min(l, own.L), t = std::min(t, own.T), r = std::max(r, ownR), b = std::max(b, ownB);
-        return {l, t, r - l, b - t};
-    }
-
-    // The topmost visible shape under the point among the control's
-    // siblings, from the control down.
-    const TShape* BoxUnder(const TControl* c, int x, int y) const {
-        if (c == panel_ || !c->Parent()) return nullptr;
-        const auto it = shapes_.find(c->Parent());
-        if (it == shapes_.end()) return nullptr;
-        const int z = z_.at(c);
-        const std::vector<int>& row = it->second.AtRow[static_cast<size_t>(y)];
-        for (auto i = row.rbegin(); i != row.rend(); ++i) {
-            const TShape& s = it->second.All[static_cast<size_t>(*i)];
-            if (s.Z <= z && s.Control->Visible() && s.Box.Holds(x, y)) return &s;
-        }
-        return nullptr;
-    }
-
-    bool Candidate(const TInput& in) const { return in.InParent && in.Control->TabStop && in.Control->CanFocus(); }
-
-    TExpect Reach(const std::vector<TTarget>& inputs) const {
-        TExpect e{TExpect::Input};
-        for (const TTarget& t : inputs) {
-            const TTarget to = rules_.Redirect(t);
-            if (!e.Holds(to.Control)) e.Targets.push_back(to);
-        }
-        std::sort(e.Targets.begin(), e.Targets.end());
-        return e;
-    }
-
-    const TForm& form_;
-    const TControl* panel_;
-    const TScreenRules& rules_;
-    int width_, height_;
-    std::vector<const TControl*> hit_;  // per pixel: the control shown
-    std::vector<const TControl*> top_;  // per pixel: the top-level control it lies in
-    std::unordered_map<const TControl*, TBox> boxes_;
-    std::unordered_map<const TControl*, int> z_;  // place among its siblings
-    struct TShapes {
-        std::vector<TShape> All;              // in z order
-        std::vector<std::vector<int>> AtRow;  // per form row: those that span it
-    };
-    std::unordered_map<const TControl*, TShapes> shapes_;  // of each parent
-    std::vector<TInput> inputs_;
-    std::vector<const TControl*> toggles_;
-    std::vector<std::vector<int>> onLine_;  // per form row: the inputs whose extent spans it
-};
 
 // ------------------------------------------------ where typed text is kept
 
@@ -761,7 +324,12 @@ struct TAllowed {
 };
 
 // The program's edit tables say which field of which store each input
-// commits to; the sweep only asks them that.
+// commits to; the sweep asks them that, and knows here which store a table
+// keeps its fields in and which record a row of it stands for. The tables
+// come from the window's own binding (ui/EditTable.h: Edit_Bound), so a new
+// one is swept as it is bound: one of a single row writing through to its
+// file is known by that file; any other the sweep fails on until it is
+// named here.
 struct TTableStore {
     const TEditTable* Table;
     std::vector<std::string> Images;
@@ -770,35 +338,54 @@ struct TTableStore {
 
 int One(int) { return 1; }
 
-std::vector<TTableStore> TableStores() {
-    const std::vector<std::string> jisya{Jisya_File.FileName, Memory_Jisya};
-    return {
+const std::vector<TTableStore>& KnownStores() {
+    static const std::vector<std::string> jisya{Jisya_File.FileName, Memory_Jisya};
+    static const std::vector<TTableStore> known{
         {&Kokyaku_Table, {Kokyaku_File.FileName}, [](int r) { return Kokyaku_Top + r + 1; }},
         {&Syouhin_Table, {Syouhin_File.FileName}, [](int r) { return Syouhin_Top + r + 1; }},
         {&Hinsyu_Table, {Memory_Hinsyu}, [](int r) { return Hinsyu_Top + r + 1; }},
         {&TanniList_Table, {Memory_Tanni}, [](int r) { return TanniList_Top + r + 1; }},
         {&Header_Table, {Memory_Denpyou}, One},
         {&Jisya_Table, jisya, One},
-        {&Gyousyu_Table, jisya, One},
-        {&PrintMargin_Table, jisya, One},
-        {&PrintView_Dates, jisya, One},
         {&DenpyouList_Inputs, {}, One},
     };
+    return known;
+}
+
+// Where a bound table stores; nullopt for one the sweep cannot tell. A key
+// catcher's table stores nothing.
+std::optional<TTableStore> StoreOf(const TEditTable& table) {
+    for (const TTableStore& known : KnownStores())
+        if (known.Table == &table) return known;
+    if (std::all_of(table.Rows.begin(), table.Rows.end(), [](const TEditRow& r) { return r.Input == TEditInput::Keys; }))
+        return TTableStore{&table, {}, One};
+    if (table.Family == 1 && table.File) {
+        std::vector<std::string> images{table.File->FileName};
+        if (table.File == &Jisya_File) images.push_back(Memory_Jisya);
+        return TTableStore{&table, images, One};
+    }
+    return std::nullopt;
 }
 
 class TStores {
 public:
-    TStores(const TForm& form, const TScreenRules& rules) : rules_(rules), stores_(TableStores()) {
-        for (size_t s = 0; s < stores_.size(); ++s) {
-            const TEditTable& table = *stores_[s].Table;
-            for (int i = 0; i < static_cast<int>(table.Rows.size()); ++i)
-                for (int r = 0; r < table.Family; ++r) {
-                    const char* edit = table.Rows[static_cast<size_t>(i)].Edit;
-                    const TControl* c = form.Find(table.Family > 1 ? Ui_RowName(edit, r + 1) : edit);
-                    if (c) cells_[c] = {s, i, r};
-                }
+    TStores(const TForm& form, const TScreenRules& rules) : rules_(rules) {
+        for (const TEditTable* table : Edit_Bound(form)) {
+            const std::optional<TTableStore> store = StoreOf(*table);
+            if (!store) {
+                unknown_.push_back(TEditCell{table, 0, 0}.Name());
+                continue;
+            }
+            stores_.push_back(*store);
+            const size_t s = stores_.size() - 1;
+            for (int i = 0; i < static_cast<int>(table->Rows.size()); ++i)
+                for (int r = 0; r < table->Family; ++r)
+                    if (const TControl* c = form.Find(TEditCell{table, i, r}.Name())) cells_[c] = {s, i, r};
         }
     }
+
+    // The first input of each bound table the sweep knows no store of.
+    const std::vector<std::string>& Unknown() const { return unknown_; }
 
     // Worked out as the press leaves the input focused, before typing.
     TAllowed For(const TControl* input) const {
@@ -843,6 +430,7 @@ private:
     };
     const TScreenRules& rules_;
     std::vector<TTableStore> stores_;
+    std::vector<std::string> unknown_;
     std::unordered_map<const TControl*, TCell> cells_;
 };
 
@@ -851,6 +439,78 @@ std::string Describe(const TChange& c) {
     if (c.Record) what += " record " + std::to_string(c.Record);
     if (c.Field >= 0) what += " field " + std::to_string(c.Field);
     return what + " \"" + Cp932_ToUtf8(Trimmed(c.Now)) + "\"";
+}
+
+// ------------------------------------------------------------ the holders
+
+// A chooser or the exit question over a screen, opened as a user opens it
+// on the screen that hosts it, with what stays live under it. One that takes
+// the lock holds every press on the screen behind but on its Live controls
+// (they act as they would without it); one that takes none (the product and
+// the unit choosers) leaves the screen behind to the press rule, and its
+// Live controls are pressed to see that they act. A press on the holder's
+// own panel, off its controls that act, does nothing: the holder stays open,
+// the focus where it was (its ground neither closes it nor reaches the
+// screen behind).
+struct THolder {
+    const char* Name;  // as the command line names it
+    int Job;           // the screen it is opened over
+    const char* Panel;
+    bool Lock;
+    std::vector<const char*> Live;  // the controls behind that still act, by their names' starts
+    bool (*Open)(THeadlessSession& session);
+    // What the sweep's data must show in it, or nullptr: what is missing.
+    const char* (*Missing)() = nullptr;
+    // Its own close, for one that moves while open: the product chooser
+    // follows the description cell entered, 2 pixels lower on the first
+    // row than where its opening puts it.
+    const char* Close = nullptr;
+};
+
+// A product listed, whose pick on a Return could replace what is typed.
+const char* NoProductListed() { return SyouhinChoose_HitCount > 0 ? nullptr : "the product chooser lists no product"; }
+
+bool OpenProducts(THeadlessSession& s) { return s.Click("Edit_DenpSyousai_01") && s.Key(vk::F8); }
+
+const std::vector<THolder>& Holders() {
+    static const std::vector<THolder> holders{
+        {"customer", Job_Denpyou, "Panel_ChooseKokyaku", true, {},
+         [](THeadlessSession& s) { return s.Click("Label_KokyakuListSW"); }},
+        {"product", Job_Denpyou, "Panel_SyouhinChoose", false,
+         {"Label_Denpyou_NextPage", "Label_Denpyou_BeforePage", "CheckBox1_DenpyouTateEdit"}, OpenProducts,
+         NoProductListed, "Label_SyouhinChoose_Close"},
+        {"category-editor", Job_Denpyou, "Panel_ChooseHinsyu", true, {},
+         [](THeadlessSession& s) { return OpenProducts(s) && s.Key(vk::F1); }},
+        // Another product's category frame serves that product.
+        {"category-products", Job_Syouhin, "Panel_ChooseHinsyu", true, {"Label_Syouhin_Hinsyu_"},
+         [](THeadlessSession& s) { return s.Click("Label_Syouhin_Hinsyu_01"); }},
+        // The unit cell entered from another (a cell focused already is
+        // not entered again), the grid back at its first line by the
+        // half-page button (a special line's unit cell takes no focus).
+        {"unit-editor", Job_Denpyou, "Panel_Tanni", false, {},
+         [](THeadlessSession& s) {
+             return s.Click("Edit_DenpSuuryou_01") && s.Click("Label_Denpyou_BeforePage") &&
+                    s.Click("Label_Denpyou_BeforePage") && s.Click("Edit_DenpTanni_01");
+         }},
+        {"unit-products", Job_Syouhin, "Panel_Tanni", false, {},
+         [](THeadlessSession& s) { return s.Click("Edit_Syouhin_Siire_01") && s.Click("Edit_Syouhin_Tannni_01"); }},
+        {"exit-editor", Job_Denpyou, "Panel_ExitChoose", true, {},
+         [](THeadlessSession& s) { return s.Click(Ui_RowName("Label_Job_", Menu_Entries)); }},
+        {"exit-products", Job_Syouhin, "Panel_ExitChoose", true, {},
+         [](THeadlessSession& s) { return s.Click(Ui_RowName("Label_Job_", Menu_Entries)); }},
+    };
+    return holders;
+}
+
+const THolder* HolderNamed(const std::string& name) {
+    for (const THolder& h : Holders())
+        if (name == h.Name) return &h;
+    return nullptr;
+}
+
+bool StartsAny(const std::string& name, const std::vector<const char*>& starts) {
+    return std::any_of(starts.begin(), starts.end(),
+                       [&](const char* start) { return name.rfind(start, 0) == 0; });
 }
 
 // ------------------------------------------------------------- the sweep
@@ -874,19 +534,148 @@ public:
           stores_(form_, rules_) {}
 
     void Sweep(int menu, const char* state, const TControl* panel) {
+        Reset();
+        const auto start = std::chrono::steady_clock::now();
+        TModel model(form_, panel, rules_);
+        if (const std::string wrong = model.CheckHitTest(); !wrong.empty()) Fail("sweep", wrong);
+        for (const std::string& input : stores_.Unknown())
+            Fail("sweep: no store known for the table of " + input, "StoreOf in tests/qt/child/PressSweep.cpp");
+        if (const std::string missing = rules_.DataMissing(panel); !missing.empty()) {
+            // Without them the sweep would pass with the rules they show
+            // broken: it stops here.
+            Fail("data: " + missing, "WriteData in tests/qt/child/PressSweep.cpp");
+            return Tell(menu, state, model, panel, start, 0);
+        }
+        const std::string geometry = TModel::Geometry(form_);
+        const long points = PressAll(model, model.BoxOfControl(panel), [&](int x, int y) { return model.At(x, y); });
+        if (TModel::Geometry(form_) != geometry) Fail("sweep", "the window's controls moved while it was pressed");
+        TypeAll(model, panel);
+        if (TModel::Geometry(form_) != geometry) Fail("sweep", "the window's controls moved while typing");
+        Tell(menu, state, model, panel, start, points);
+    }
+
+    int Failures() const { return total_; }
+
+    // The screen with a holder open over it (Holders): every point of the
+    // screen and of the holder pressed; typed into only behind a holder
+    // without the lock, the keys being the holder's under one with it.
+    void SweepHeld(int menu, const THolder& holder, const TControl* panel) {
+        Reset();
+        holder_ = &holder;
+        const auto start = std::chrono::steady_clock::now();
+        if (!holder.Open(session_) || !HolderShown()) {
+            Fail(std::string(holder.Name) + ": does not open", "Holders in tests/qt/child/PressSweep.cpp");
+            TModel model(form_, panel, rules_);
+            return Tell(menu, holder.Name, model, panel, start, 0);
+        }
+        const TControl* own = session_.Control(holder.Panel);
+        if (const char* missing = holder.Missing ? holder.Missing() : nullptr) {
+            Fail(std::string("data: ") + missing, "WriteData in tests/qt/child/PressSweep.cpp");
+            TModel model(form_, panel, rules_);
+            return Tell(menu, holder.Name, model, panel, start, 0);
+        }
+        TModel model(form_, panel, rules_);
+        holderAt_ = BoxOf(own);
+        const auto acts = [](const TControl* c) { return TakesPress(c) && c->Kind() != TControlKind::Edit; };
+        const auto live = [&](const TControl* c) { return StartsAny(c->Name(), holder.Live); };
+        const auto rule = [&](int x, int y) -> TExpect {
+            const TControl* top = model.TopAt(x, y);
+            if (top == own) return model.Near(x, y, acts) ? TExpect{} : TExpect{TExpect::Held};
+            if (top != panel) return {};
+            if (!holder.Lock) return model.At(x, y);
+            return model.Near(x, y, live) ? TExpect{} : TExpect{TExpect::Held};
+        };
+        // Behind a holder without the lock the screen's own rule holds,
+        // pressed at every second pixel in the screen's own cases; here at
+        // every fourth of those across and down, since each press there
+        // that takes the focus from the holder costs an opening of it again.
+        if (!holder.Lock)
+            sparse_ = [&](int fx, int fy) { return model.TopAt(fx, fy) == panel; };
+        const TBox a = BoxOf(panel), b = BoxOf(own);
+        const int l = std::min(a.L, b.L), t = std::min(a.T, b.T);
+        const TBox region{l, t, std::max(a.L + a.W, b.L + b.W) - l, std::max(a.T + a.H, b.T + b.H) - t};
+        const long points = PressAll(model, region, rule);
+        // Behind a holder without the lock, typing after a press; and its
+        // live controls pressed.
+        if (!holder.Lock) TypeAll(model, panel);
+        if (!holder.Lock) PressLive(holder);
+        Tell(menu, holder.Name, model, panel, start, points);
+        holder_ = nullptr;
+        sparse_ = nullptr;
+    }
+
+private:
+    void Reset() {
         failures_ = 0;
         kinds_.clear();
         elsewhere_.clear();
         elsewhereOf_.clear();
-        presses_ = typed_ = 0;
-        const auto start = std::chrono::steady_clock::now();
-        TModel model(form_, panel, rules_);
-        if (const std::string wrong = model.CheckHitTest(); !wrong.empty()) Fail("sweep", wrong);
-        const std::string geometry = TModel::Geometry(form_);
-        const long points = PressAll(model, panel);
-        if (TModel::Geometry(form_) != geometry) Fail("sweep", "the window's controls moved while it was pressed");
-        TypeAll(model, panel);
-        if (TModel::Geometry(form_) != geometry) Fail("sweep", "the window's controls moved while typing");
+        presses_ = typed_ = typedInputs_ = 0;
+        typeable_.clear();
+    }
+
+    // The holder's own panel, which may open and close as a state under it
+    // is typed into (the unit cell's Return opens the unit chooser).
+    bool IsHolder(const TControl* c) const { return holder_ && c->Name() == holder_->Panel; }
+
+    bool HolderShown() const {
+        const TControl* own = holder_ ? session_.Control(holder_->Panel) : nullptr;
+        return own && own->Showing();
+    }
+
+    // The holder open where it stood as the state was read: a chooser that
+    // follows the row of the focus (the product chooser beside its row)
+    // moves under the sweep's reading.
+    bool HolderInPlace() const {
+        const TControl* own = holder_ ? session_.Control(holder_->Panel) : nullptr;
+        if (!own || !own->Showing()) return false;
+        const TBox b = BoxOf(own);
+        return b.L == holderAt_.L && b.T == holderAt_.T && b.W == holderAt_.W && b.H == holderAt_.H;
+    }
+
+    void Reopen() {
+        if (HolderShown() && holder_->Close) session_.Click(holder_->Close);
+        if (!holder_->Open(session_) || !HolderInPlace()) {
+            const TControl* own = session_.Control(holder_->Panel);
+            const auto at = [](const TBox& b) {
+                return std::to_string(b.L) + " " + std::to_string(b.T) + " " + std::to_string(b.W) + "x" +
+                       std::to_string(b.H);
+            };
+            Fail(std::string(holder_->Name) + ": does not open again where it stood",
+                 std::string(own->Showing() ? "shown" : "hidden") + " at " + at(BoxOf(own)) + ", not " +
+                     at(holderAt_) + ", the grid from line " + std::to_string(Denpyou_TopLine + 1));
+        }
+    }
+
+    // What a press under a lock may not move: the pages of the screens.
+    static std::array<int, 5> Pages() {
+        return {Denpyou_TopLine, Kokyaku_Top, Syouhin_Top, Hinsyu_Top, TanniList_Top};
+    }
+
+    // Under a holder that holds no lock, its Live controls act: a press on
+    // each, in the order listed, changes what the screen shows (a page, a
+    // check box).
+    void PressLive(const THolder& holder) {
+        for (const char* name : holder.Live) {
+            const TControl* c = session_.Control(name);
+            if (!c || !c->Showing()) {
+                Fail(std::string("under ") + holder.Name + ": " + name + " does not show", "");
+                continue;
+            }
+            const auto pages = Pages();
+            const bool checked = IsToggle(c) && Checked(c);
+            const TBox b = BoxOf(c);
+            Press(Device(b.L + b.W / 2), Device(b.T + b.H / 2));
+            if (Pages() == pages && (!IsToggle(c) || Checked(c) == checked))
+                Fail(std::string("under ") + holder.Name + ": " + c->Name() + " does not act", "");
+            if (!HolderInPlace()) Reopen();
+        }
+    }
+
+private:
+    // What a state's sweep did and what failed, by kind.
+    void Tell(int menu, const char* state, const TModel& model, const TControl* panel,
+              std::chrono::steady_clock::time_point start, long points) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const TBox rows = Band(model.BoxOfControl(panel));
         std::printf("screen %d %s rows %d-%d points %ld presses %ld typed %ld scale %g seconds %.1f failures %d\n", menu,
@@ -900,9 +689,6 @@ public:
         total_ += failures_;
     }
 
-    int Failures() const { return total_; }
-
-private:
     struct TPoint {
         int X, Y;  // device pixels
         TExpect Expected;
@@ -1022,37 +808,48 @@ private:
     bool Check(const TModel& model, const TPoint& p, const TControl* before, const std::vector<bool>& states,
                const std::vector<std::string>& texts, const char* what) {
         const TControl* focused = form_.ActiveControl();
+        // Told by what was pressed, so that each kind names a place of the
+        // screen: a heading, a caption, a row's number, the ground.
+        const std::string on = "press on " + Rowless(NameOf(model.Hit(Rounded(p.X)[0], Rounded(p.Y)[0]))) + ": ";
+        const std::string where = Where(p.X, p.Y) + " (" + what + ")";
         bool right = true;
-        if (p.Expected.Kind == TExpect::Ground && focused != before) {
-            Fail(std::string(what) + ": focus moved from " + NameOf(before) + " to " + NameOf(focused),
-                 Where(p.X, p.Y));
+        if (p.Expected.Kind == TExpect::Held && pages_ != Pages()) {
+            Fail(on + "under " + holder_->Name + ", a page moved", where);
+            right = false;
+        } else if (p.Expected.Kind == TExpect::Held && (focused != before || !HolderInPlace())) {
+            Fail(on + "under " + holder_->Name + (focused != before ? ", focus moved" : ", which closed or moved"),
+                 where + ": from " + NameOf(before) + " to " + NameOf(focused));
+            if (!HolderInPlace()) Reopen();
+            right = false;
+        } else if (p.Expected.Kind == TExpect::Nothing && focused != before && focused && IsInput(focused)) {
+            Fail(on + "belongs to nothing, focus moved to an input",
+                 where + ": from " + NameOf(before) + " to " + NameOf(focused));
             right = false;
         } else if (p.Expected.Kind == TExpect::Input && !p.Expected.Holds(focused)) {
-            Fail(std::string(what) + ": focus on " + NameOf(focused) + ", expected " + p.Expected.Names(),
-                 Where(p.X, p.Y));
+            Fail(on + "focus on another input", where + ": on " + NameOf(focused) + ", expected " + p.Expected.Names());
             right = false;
         } else if (p.Expected.Kind == TExpect::Input && focused->Kind() == TControlKind::Edit) {
             const auto* edit = static_cast<const TEdit*>(focused);
             const auto t = std::find_if(p.Expected.Targets.begin(), p.Expected.Targets.end(),
                                         [focused](const TTarget& t) { return t.Control == focused; });
             if (edit->SelLength() != 0)
-                Fail(std::string(what) + ": text selected in " + edit->Name(),
-                     Where(p.X, p.Y) + ": " + std::to_string(edit->SelLength()) + " bytes selected in " + edit->Name());
-            else if (t->CaretAtEnd && edit->SelStart() != static_cast<int>(edit->Text().size()))
-                Fail(std::string(what) + ": caret inside " + edit->Name(),
-                     Where(p.X, p.Y) + ": caret at " + std::to_string(edit->SelStart()) + " of \"" +
-                         Cp932_ToUtf8(edit->Text()) + "\" in " + edit->Name());
+                Fail(on + "text selected",
+                     where + ": " + std::to_string(edit->SelLength()) + " bytes selected in " + edit->Name());
+            else if (t->PassedOn && edit->SelStart() != static_cast<int>(edit->Text().size()))
+                Fail(on + "passed on with the caret before text",
+                     where + ": caret at " + std::to_string(edit->SelStart()) + " of \"" + Cp932_ToUtf8(edit->Text()) +
+                         "\" in " + edit->Name());
             const std::string& was = texts[static_cast<size_t>(t - p.Expected.Targets.begin())];
             if (t->PassedOn && Trimmed(edit->Text()) != was && !EraYearOfTheDateLeft(edit, before))
-                Fail(std::string(what) + ": text changed in " + edit->Name(),
-                     Where(p.X, p.Y) + ": \"" + Cp932_ToUtf8(was) + "\" became \"" + Cp932_ToUtf8(edit->Text()) + "\"");
+                Fail(on + "passed on, text changed",
+                     where + ": \"" + Cp932_ToUtf8(was) + "\" became \"" + Cp932_ToUtf8(edit->Text()) + "\" in " +
+                         edit->Name());
         }
         const std::vector<bool> now = States(model);
         for (size_t i = 0; i < now.size(); ++i)
-            if (now[i] != states[i]) {
-                const std::string name = model.Toggles()[i]->Name();
-                Fail(std::string(what) + ": " + name + " turned " + (now[i] ? "on" : "off"), Where(p.X, p.Y));
-            }
+            if (now[i] != states[i])
+                Fail(on + "a check box or radio button changed",
+                     where + ": " + model.Toggles()[i]->Name() + " turned " + (now[i] ? "on" : "off"));
         return right;
     }
 
@@ -1060,6 +857,7 @@ private:
     bool PressChecked(const TModel& model, const TPoint& p, const char* what) {
         const TControl* before = form_.ActiveControl();
         const std::vector<bool> states = States(model);
+        pages_ = Pages();
         std::vector<std::string> texts;  // the targets' bare texts
         for (const TTarget& t : p.Expected.Targets)
             texts.push_back(t.Control->Kind() == TControlKind::Edit
@@ -1088,7 +886,7 @@ private:
     void MoveAway(const TModel& model, const TExpect& expected, const At& at) {
         for (const TPoint& point : elsewhere_) {
             const TControl* input = point.Expected.Targets.front().Control;
-            if (expected.Holds(input)) continue;
+            if (expected.Holds(input) || rules_.JoinsUnits(input)) continue;
             const TPoint decoy{point.X, point.Y, ExpectAt(point.X, point.Y, at)};
             if (decoy.Expected.Kind != TExpect::Input || decoy.Expected.Targets.size() != 1 ||
                 decoy.Expected.Targets[0].Control != input)
@@ -1101,7 +899,8 @@ private:
     // ---- the presses
 
     // Every point of the grid over the panel: each press and its focus.
-    long PressAll(const TModel& model, const TControl* panelControl) {
+    template <class Rule>
+    long PressAll(const TModel& model, const TBox& panel, const Rule& rule) {
         // What a press at each form pixel must do, worked out once.
         std::vector<int> known(static_cast<size_t>(form_.ClientWidth * form_.ClientHeight), -1);
         std::deque<TExpect> seen{TExpect{}};
@@ -1110,14 +909,14 @@ private:
             if (x < 0 || y < 0 || x >= form_.ClientWidth || y >= form_.ClientHeight) return seen.front();
             int& id = known[static_cast<size_t>(y * form_.ClientWidth + x)];
             if (id < 0) {
-                TExpect e = model.At(x, y);
+                TExpect e = rule(x, y);
                 const auto [it, added] = ids.try_emplace(e, static_cast<int>(seen.size()));
                 if (added) seen.push_back(std::move(e));
                 id = it->second;
             }
             return seen[static_cast<size_t>(id)];
         };
-        const TBox panel = model.BoxOfControl(panelControl), band = Band(panel);
+        const TBox band = Band(panel);
         // The points of the band by the input they must reach (nowhere:
         // nullptr), then taken in turn from each one's list, so that nearly
         // every press moves the focus; a point for each input of the panel
@@ -1130,12 +929,15 @@ private:
             const int across = inBand ? step_ : step_ * 4;
             if (!inBand && (fy - panel.T) % across) continue;
             for (int fx = panel.L; fx < panel.L + panel.W; fx += across) {
+                if (sparse_ && sparse_(fx, fy) && ((fx - panel.L) % (step_ * 4) || (fy - panel.T) % (step_ * 4)))
+                    continue;
                 const int x = Device(fx), y = Device(fy);
                 TExpect e = ExpectAt(x, y, at);
                 if (e.Kind == TExpect::Skip) continue;
                 const TControl* first = e.Kind == TExpect::Input ? e.Targets.front().Control : nullptr;
                 if (e.Kind == TExpect::Input && e.Targets.size() == 1) Elsewhere(model, {x, y, e});
                 if (!inBand) continue;
+                if (typeable_.empty() && e.Targets.size() == 1 && Typeable(e)) typeable_.push_back({x, y, e});
                 byInput[first].push_back({x, y, std::move(e)});
                 ++points;
             }
@@ -1154,6 +956,9 @@ private:
                     if (p.Expected.Kind == TExpect::Input && p.Expected.Holds(form_.ActiveControl()))
                         MoveAway(model, p.Expected, at);
                     PressChecked(model, p, "press");
+                    // A press behind a holder that holds none took the
+                    // focus from it or moved it: open again for the next.
+                    if (holder_ && !HolderInPlace()) Reopen();
                     more = true;
                 }
                 ++i;
@@ -1175,15 +980,92 @@ private:
             for (int fx = box.L + offset; fx < box.L + box.W; fx += typeStep_) {
                 const int x = Device(fx), y = Device(fy);
                 TPoint p{x, y, ExpectAt(x, y, at)};
-                if (p.Expected.Kind != TExpect::Input ||
-                    std::any_of(p.Expected.Targets.begin(), p.Expected.Targets.end(),
-                                [&](const TTarget& t) { return rules_.JoinsUnits(t.Control); }))
-                    continue;
-                if (p.Expected.Holds(form_.ActiveControl())) MoveAway(model, p.Expected, at);
-                if (!PressChecked(model, p, "typing's press")) continue;
-                if (!TypeInto(p)) return;
+                if (!TypeAfter(model, p, at)) return;
             }
+        // A band that shows an input is typed into at least once: at the
+        // first point pressed that reaches one alone, where the grid of
+        // typed points missed them all.
+        if (typedInputs_ == 0 && !typeable_.empty() && !TypeAfter(model, typeable_.front(), at)) return;
+        if (typedInputs_ == 0 && !typeable_.empty())
+            Fail("typing: into no input of the band", Where(typeable_.front().X, typeable_.front().Y));
     }
+
+    // A press, then a digit typed and Return: into the input the press
+    // reached, or, after a press that belongs to nothing, into nothing.
+    // False when a panel opened over the state.
+    template <class At>
+    bool TypeAfter(const TModel& model, const TPoint& p, const At& at) {
+        // Under a holder the keys after a press on nothing are the
+        // holder's: its Return picks.
+        if (p.Expected.Kind == TExpect::Nothing && holder_) return true;
+        if (p.Expected.Kind == TExpect::Nothing) {
+            // From an input where a digit typed stays a digit: a unit cell
+            // would take it into the unit list, whose chooser then covers
+            // the grid.
+            if (rules_.JoinsUnits(form_.ActiveControl())) MoveAway(model, p.Expected, at);
+            PressChecked(model, p, "typing's press");
+            // ... and where the press took the focus to one, wrongly, the
+            // press's failure is told already.
+            if (rules_.JoinsUnits(form_.ActiveControl())) return true;
+            return TypeNowhere(p);
+        }
+        if (p.Expected.Kind != TExpect::Input || Typeable(p.Expected) == nullptr) return true;
+        if (p.Expected.Holds(form_.ActiveControl())) MoveAway(model, p.Expected, at);
+        if (!PressChecked(model, p, "typing's press")) return true;
+        ++typedInputs_;
+        const bool kept = TypeInto(p);
+        if (holder_ && !HolderInPlace()) Reopen();
+        return kept;
+    }
+
+    // The input a typing's press reaches, when the sweep types there: not a
+    // unit cell, whose unit typed joins the unit list and opens its chooser
+    // over the grid.
+    const TControl* Typeable(const TExpect& e) const {
+        if (e.Kind != TExpect::Input ||
+            std::any_of(e.Targets.begin(), e.Targets.end(), [&](const TTarget& t) { return rules_.JoinsUnits(t.Control); }))
+            return nullptr;
+        return e.Targets.front().Control;
+    }
+
+    // Every edit's bare text, by the edit (not the key catchers, which
+    // stand 0 wide).
+    std::map<const TControl*, std::string> Texts() const {
+        std::map<const TControl*, std::string> texts;
+        for (const TControl* c : form_.AllControls())
+            if (IsInput(c) && c->Kind() == TControlKind::Edit) texts[c] = Trimmed(static_cast<const TEdit*>(c)->Text());
+        return texts;
+    }
+
+    // After a press that belongs to nothing: a digit typed and Return change
+    // no store and no input's text.
+    bool TypeNowhere(const TPoint& p) {
+        std::vector<const TControl*> shown;
+        for (const TControl* c : form_.TopLevel())
+            if (c->Showing() && !IsHolder(c)) shown.push_back(c);
+        const TImages before = Snapshot(session_);
+        const auto texts = Texts();
+        const TControl* focused = form_.ActiveControl();
+        session_.Type(Typed);
+        session_.Key(vk::Return);
+        ++typed_;
+        const std::string kind = "typing after a press on " + Rowless(NameOf(Hit(p))) + ", which belongs to nothing: ";
+        const std::string where = Where(p.X, p.Y) + ", the focus on " + NameOf(focused);
+        for (const TChange& c : Changes(before, Snapshot(session_)))
+            Fail(kind + "a store changed", where + ": " + Describe(c));
+        for (const auto& [edit, now] : Texts())
+            if (const auto was = texts.find(edit); was != texts.end() && was->second != now)
+                Fail(kind + "an input's text changed", where + ": \"" + Cp932_ToUtf8(was->second) + "\" became \"" +
+                                                           Cp932_ToUtf8(now) + "\" in " + edit->Name());
+        std::vector<const TControl*> after;
+        for (const TControl* c : form_.TopLevel())
+            if (c->Showing() && !IsHolder(c)) after.push_back(c);
+        if (after == shown) return true;
+        Fail(kind + "a panel opened", where);
+        return false;
+    }
+
+    const TControl* Hit(const TPoint& p) const { return form_.ControlAt(Rounded(p.X)[0], Rounded(p.Y)[0]); }
 
     // The focused edit holds no blank fill that would refuse the next key
     // without a sign: text put into it shows bare, as its focus-in shows it,
@@ -1206,7 +1088,7 @@ private:
         const TAllowed allowed = stores_.For(input);
         std::vector<const TControl*> shown;
         for (const TControl* c : form_.TopLevel())
-            if (c->Showing()) shown.push_back(c);
+            if (c->Showing() && !IsHolder(c)) shown.push_back(c);
         const TImages before = Snapshot(session_);
         std::string text;
         size_t room = SIZE_MAX;
@@ -1225,7 +1107,16 @@ private:
                                                                             "\" became \"" + Cp932_ToUtf8(now) +
                                                                             "\" in " + input->Name());
         }
+        const int top = Denpyou_TopLine;
         session_.Key(vk::Return);
+        // Behind a chooser that holds no lock, the Return stores what was
+        // typed: the chooser's pick never replaces it (where the grid did
+        // not move on under the cell).
+        if (holder_ && rules_.InGrid(input) && room >= std::strlen(Typed) && Denpyou_TopLine == top &&
+            static_cast<const TEdit*>(input)->Text().find(Typed) == std::string::npos)
+            Fail(std::string("typing behind ") + holder_->Name + ": Return replaced what was typed",
+                 Where(p.X, p.Y) + ": \"" + Cp932_ToUtf8(static_cast<const TEdit*>(input)->Text()) + "\" in " +
+                     input->Name());
         CheckBare(p, "after Return");
         // In the grid a half page moved under the focused cell and back: it
         // shows the lines that come under it bare, room for the next key.
@@ -1243,7 +1134,7 @@ private:
             }
         std::vector<const TControl*> after;
         for (const TControl* c : form_.TopLevel())
-            if (c->Showing()) after.push_back(c);
+            if (c->Showing() && !IsHolder(c)) after.push_back(c);
         if (after == shown) return true;
         Fail("typing into " + input->Name() + " opened a panel", Where(p.X, p.Y));
         return false;
@@ -1259,42 +1150,49 @@ private:
     qreal scale_;       // device pixels per form pixel
     TScreenRules rules_;
     TStores stores_;
-    long presses_ = 0, typed_ = 0;
+    long presses_ = 0, typed_ = 0, typedInputs_ = 0;
+    const THolder* holder_ = nullptr;  // open over the state swept
+    std::function<bool(int fx, int fy)> sparse_;  // where only every fourth point is pressed
+    std::array<int, 5> pages_{};       // before the press checked
+    TBox holderAt_{};                  // where the holder stood as the state was read
+    std::vector<TPoint> typeable_;  // of the band: a point whose press reaches one input the sweep types into
     int failures_ = 0, total_ = 0;
     std::map<std::string, int> kinds_;
     std::vector<TPoint> elsewhere_;  // of the state: a point that reaches each input alone
     std::unordered_map<const TControl*, size_t> elsewhereOf_;
 };
 
-// ------------------------------------------------------- the input areas
+// ------------------------------------------------ what the sweep reaches
 
-// Every edit a user can type into lies in an input area, and every area
-// with edits shows on a screen the sweep visits.
-class TAreas {
+// Every edit the tables bind shows on a screen the sweep visits, and every
+// edit a user can type into is bound by a table or is a cell of the
+// editor's grid, so that the sweep knows where what is typed there goes.
+class TReach {
 public:
-    explicit TAreas(const TForm& form) : form_(form), shown_(form.InputAreas().size(), false) {}
+    explicit TReach(const TForm& form) : form_(form), rules_(form) {
+        for (const TEditTable* table : Edit_Bound(form))
+            for (int i = 0; i < static_cast<int>(table->Rows.size()); ++i)
+                for (int r = 0; r < table->Family; ++r)
+                    if (const TControl* c = form.Find(TEditCell{table, i, r}.Name());
+                        c && c->Kind() == TControlKind::Edit && IsInput(c))
+                        shown_[c] = false;
+    }
     void MarkShowing() {
-        const auto& areas = form_.InputAreas();
-        for (size_t i = 0; i < areas.size(); ++i)
-            if (areas[i].Parent->Showing()) shown_[i] = true;
+        for (auto& [c, shown] : shown_)
+            if (c->Showing()) shown = true;
     }
     int Tell() const {
         int failures = 0;
-        const auto& areas = form_.InputAreas();
         for (const TControl* c : form_.AllControls()) {
             if (c->Kind() != TControlKind::Edit || c->Width <= 0 || c->Height <= 0 || !c->Enabled()) continue;
-            const bool inArea = std::any_of(areas.begin(), areas.end(), [c](const TInputArea& a) {
-                return std::find(a.Edits.begin(), a.Edits.end(), c) != a.Edits.end();
-            });
-            if (!inArea) {
+            if (!shown_.count(c) && !rules_.InGrid(c)) {
                 std::printf("outside %s\n", c->Name().c_str());
                 ++failures;
             }
         }
-        for (size_t i = 0; i < areas.size(); ++i)
-            if (!shown_[i] && !areas[i].Edits.empty()) {
-                std::printf("unswept %s %d %d %d %d\n", areas[i].Parent->Name().c_str(), areas[i].Left, areas[i].Top,
-                            areas[i].Width, areas[i].Height);
+        for (const auto& [c, shown] : shown_)
+            if (!shown) {
+                std::printf("unswept %s\n", c->Name().c_str());
                 ++failures;
             }
         return failures;
@@ -1302,7 +1200,8 @@ public:
 
 private:
     const TForm& form_;
-    std::vector<bool> shown_;
+    TScreenRules rules_;
+    std::map<const TControl*, bool> shown_;
 };
 
 QWidget* ShownWindow() {
@@ -1313,9 +1212,19 @@ QWidget* ShownWindow() {
 
 }  // namespace
 
-int PressSweep(const std::string& menu, int step, int typeStep, int band, int bands) {
+int PressSweep(const std::string& menu, int step, int typeStep, int band, int bands, const std::string& state) {
+    const THolder* holder = HolderNamed(state);
+    if (!state.empty() && state != "screen" && state != "preview" && !holder) {
+        std::printf("fail: no state %s\n", state.c_str());
+        return 2;
+    }
     THeadlessSession session;
-    if (!WriteData(session) || !session.Start()) return 2;
+    // A unit for the unit chooser to open on.
+    const bool units = holder && holder->Panel == std::string("Panel_Tanni");
+    if (!WriteData(session, units) || !session.Start()) return 2;
+    // A document being typed, for the exit to ask.
+    const bool exit = holder && holder->Panel == std::string("Panel_ExitChoose");
+    if (exit && !session.Type("X")) return 2;
     const bool press = menu != "areas";
     const int only = press ? std::stoi(menu) : 0;
     int status = 3;
@@ -1323,19 +1232,23 @@ int PressSweep(const std::string& menu, int step, int typeStep, int band, int ba
         QWidget* window = ShownWindow();
         if (!window) return QCoreApplication::exit(3);
         TSweep sweep(session, *window, step, typeStep, band, bands);
-        TAreas areas(*session.Form());
+        TReach areas(*session.Form());
         int count = 0, shown = 0;
         const TScreen* const* screens = Screen_ByJob(count);
         for (int i = 0; i < count; ++i) {
             const TScreen& s = *screens[i];
-            if (!s.Menu.No || (only && s.Menu.No != only)) continue;
+            // A holder's state and the preview are found on the screen that
+            // hosts them.
+            const bool hosted = holder || state == "preview";
+            const int host = holder ? holder->Job : Job_Denpyou;
+            if (!s.Menu.No || (only && s.Menu.No != only) || (hosted && s.Job != host)) continue;
             if (!session.Click(Ui_RowName("Label_Job_", s.Menu.No)) || Job_Current != s.Job) {
                 std::printf("fail: menu entry %d does not show its screen\n", s.Menu.No);
                 return QCoreApplication::exit(1);
             }
             ++shown;
             const TControl* panel = session.Control(s.Panel);
-            if (s.Job == Job_Denpyou) {
+            if (s.Job == Job_Denpyou && !exit) {
                 // The stored document, the one before the new one F7 steps
                 // back to from a header field.
                 if (!session.Click("Edit_DenpKokyakuName_1") || !session.Key(vk::F7) || Denpyou_CurRec != 1) {
@@ -1344,10 +1257,12 @@ int PressSweep(const std::string& menu, int step, int typeStep, int band, int ba
                 }
             }
             areas.MarkShowing();
-            if (press) {
-                sweep.Sweep(s.Menu.No, s.Job == Job_Denpyou ? "editor" : "screen", panel);
+            if (holder) {
+                sweep.SweepHeld(s.Menu.No, *holder, panel);
+                continue;
             }
-            if (s.Job == Job_Denpyou) {
+            if (press && state != "preview") sweep.Sweep(s.Menu.No, s.Job == Job_Denpyou ? "editor" : "screen", panel);
+            if (s.Job == Job_Denpyou && state != "screen") {
                 // The print preview over the editor, opened from a header field.
                 session.Click("Edit_DenpKokyakuName_1");
                 session.Key(vk::F3);
@@ -1357,9 +1272,7 @@ int PressSweep(const std::string& menu, int step, int typeStep, int band, int ba
                     return QCoreApplication::exit(1);
                 }
                 areas.MarkShowing();
-                if (press) {
-                    sweep.Sweep(s.Menu.No, "preview", preview);
-                }
+                if (press) sweep.Sweep(s.Menu.No, "preview", preview);
                 session.Click("Label_PanelPrintView_F9");  // "F9 閉じる"
             }
         }

@@ -14,7 +14,7 @@
 //       pixels) and saves the window's picture in device pixels. With
 //       clicks, reads such points one a line until its input ends, clicks
 //       each and prints "focus NAME" after it.
-//   syori_program_child sweep MENU [STEP [TYPESTEP [BAND/BANDS]]] | sweep areas
+//   syori_program_child sweep MENU [STEP [TYPESTEP [BAND/BANDS [STATE]]]] | sweep areas
 //       presses all over a screen, and types after some of the presses
 //       (tests/qt/child/PressSweep.h).
 //   syori_program_child session [restore] [quit]
@@ -242,14 +242,14 @@ int Entry() {
     if (mode == "window") return Window();
     if (mode == "session") return Session();
     if (mode == "sweep") {
-        // MENU [STEP [TYPESTEP [BAND/BANDS]]]
+        // MENU [STEP [TYPESTEP [BAND/BANDS [STATE]]]]
         const std::string band = Arg(5);
         const size_t slash = band.find('/');
         return PressSweep(Arg(2), Arg(3).empty() ? 2 : std::stoi(Arg(3)), Arg(4).empty() ? 16 : std::stoi(Arg(4)),
                           slash == std::string::npos ? 0 : std::stoi(band.substr(0, slash)) - 1,
-                          slash == std::string::npos ? 1 : std::stoi(band.substr(slash + 1)));
+                          slash == std::string::npos ? 1 : std::stoi(band.substr(slash + 1)), Arg(6));
     }
-    std::fprintf(stderr, "usage: syori_program_child window [probe PICTURE | clicks] | session [restore] [quit] | sweep MENU [STEP [TYPESTEP [BAND/BANDS]]] | sweep areas\n");
+    std::fprintf(stderr, "usage: syori_program_child window [probe PICTURE | clicks] | session [restore] [quit] | sweep MENU [STEP [TYPESTEP [BAND/BANDS [STATE]]]] | sweep areas\n");
     return 2;
 }
 

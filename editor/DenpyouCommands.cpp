@@ -343,9 +343,6 @@ void Denpyou_BindCommands(TForm& form) {
         {"Label_Denpyou_NextPage", Label_Denpyou_NextPageClick},
     };
     for (const auto& b : bindings) Ui_Built(form, b.Name).OnClick = [click = b.Click](TControl*) { click(); };
-    // The kind is no part of a chooser or the exit question: while one holds
-    // the lock a kind button takes no press, as the edits take none.
-    for (const auto& b : Kind_Buttons) Ui_Built(form, b.Name).OnEnter = [](TControl*) { Focus_Locked(); };
     // The half-page labels turn red while pressed.
     static constexpr const char* buttons[][2] = {{"Shape_Denpyou_BeforePage", "Label_Denpyou_BeforePage"},
                                                  {"Shape_Denpyou_NextPage", "Label_Denpyou_NextPage"}};

@@ -151,7 +151,6 @@ struct TEditTable {
     std::span<const TEditGrid> Grids = {};       // rows that stand as a grid of their own
     int CodeStep = 0;                            // a family's codes: Code + CodeStep * row ...
     int (*CodeOf)(const TEditCell& cell) = Edit_SteppedCode;  // ... or each of its own
-    bool Lock = true;                            // read by nothing: the lock holds through TForm::Held (ui/Focus.h)
     bool Trim = true;                            // focus-in shows the bare value
     bool FunctionKeys = true;                    // F1 ... F9 and Esc go on to the commands
     // The record file the rows' fields are in, each committed field written

@@ -95,12 +95,6 @@ void Focus_HandOn(TControl* control) {
     if (control) control->Form()->FocusControl(control, TFocusWay::HandedOn);
 }
 
-bool Focus_Locked() {
-    if (!Popup_Lock) return false;
-    Focus_Restore();
-    return true;
-}
-
 void Focus_Take(int code) {
     Flag_EnterCommitted = false;
     Focus_Code = code;

@@ -86,11 +86,6 @@ void Focus_HandOn(TControl* control);
 
 // The protocol's step: Flag_EnterCommitted := false, Focus_Code := code.
 void Focus_Take(int code);
-// While the lock is held, Focus_Restore and true. Nothing the lock holds
-// takes the focus (TForm::Held), so no handler needs it; the kind buttons'
-// focus-in still asks.
-bool Focus_Locked();
-
 // The lock: a chooser, a question or a command that holds the keys over the
 // screens has a holder of its own (a constant of its folder, known by its
 // address), which says what stays live under it. While any holder has the

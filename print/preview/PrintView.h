@@ -49,7 +49,6 @@ inline constexpr TEditRow PrintView_DateRows[] = {
 
 inline constexpr TEditTable PrintView_Dates{
     .Rows = PrintView_DateRows,
-    .Lock = false,
     .FunctionKeys = false,
     .File = &Jisya_File,
     .Entered = PrintView_DateEntered,

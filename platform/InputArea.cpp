@@ -549,27 +549,6 @@ private:
 int InputArea_NearestX(const TControl* c, int x) { return std::clamp(x - c->Left, 0, std::max(0, c->Width - 1)); }
 int InputArea_NearestY(const TControl* c, int y) { return std::clamp(y - c->Top, 0, std::max(0, c->Height - 1)); }
 
-std::vector<TInputArea> InputArea_Of(const std::vector<TControl*>& controls) {
-    std::vector<TInputArea> areas;
-    for (TControl* c : controls) {
-        if (!c || !c->Parent() || !HasSize(c)) continue;
-        auto area = std::find_if(areas.begin(), areas.end(), [c](const TInputArea& a) { return a.Parent == c->Parent(); });
-        if (area == areas.end()) {
-            areas.push_back({c->Parent(), c->Left, c->Top, c->Width, c->Height, {}});
-            area = areas.end() - 1;
-        } else {
-            const int right = std::max(area->Left + area->Width, c->Left + c->Width);
-            const int bottom = std::max(area->Top + area->Height, c->Top + c->Height);
-            area->Left = std::min(area->Left, c->Left);
-            area->Top = std::min(area->Top, c->Top);
-            area->Width = right - area->Left;
-            area->Height = bottom - area->Top;
-        }
-        if (c->Kind() == TControlKind::Edit) area->Edits.push_back(static_cast<TEdit*>(c));
-    }
-    return areas;
-}
-
 TPressAnswer InputArea_Where(const TControl* control, int x, int y) {
     if (TakesPress(control)) return {TPressPlace::Itself};
     if (KeptPresses(control)) return {};

@@ -53,15 +53,12 @@
 // The rule works from the control tree alone (kinds, bounds, handlers) and
 // the families the tables declare (`TForm::AddFamily`), so that every
 // screen, chooser and question takes it without a list of names.
-//
-// The input areas are older declarations of the edits a table lays out
-// together (`TForm::AddInputArea`); no press reads them.
+
 #pragma once
 
 #include <vector>
 
 class TControl;
-class TEdit;
 
 enum class TPressPlace {
     Itself,   // the control pressed takes the press
@@ -83,20 +80,6 @@ TPressAnswer InputArea_Where(const TControl* control, int x, int y);
 struct TFamily {
     std::vector<std::vector<TControl*>> Rows;
 };
-
-struct TInputArea {
-    TControl* Parent;              // the panel it lies on
-    int Left, Top, Width, Height;  // in the parent's coordinates
-    std::vector<TEdit*> Edits;     // the edits of the table there
-
-    bool Holds(int x, int y) const { return x >= Left && y >= Top && x < Left + Width && y < Top + Height; }
-};
-
-// The areas of a table's controls: one for each parent among them, over the
-// bounds of all its controls there (edits, their frames, the labels of a
-// grid's rows), with the edits among them. Controls without a size (the key
-// catchers stand 0 wide) and nullptr entries are passed over.
-std::vector<TInputArea> InputArea_Of(const std::vector<TControl*>& controls);
 
 // The pixel of a child control nearest a point in its parent's coordinates,
 // in the child's own coordinates.

@@ -23,11 +23,16 @@
 //   margins lies on none;
 // - a caption: the text left of an input on its line, standing within 8
 //   pixels of it or of another caption of it (a caption between two inputs
-//   is the one after it's); a note: the text right of an input on its line,
-//   so near, when no input follows it so; a caption spanning several lines
-//   of a box or of captions belongs to what stands on the line pressed, and
-//   pressed beside no line of the box (between two, in its margin) to the
-//   box's nearest line: a caption is its input's all along;
+//   is the one after it's; one that also stands over another input, as the
+//   document list's period over its kind buttons, is still a caption); a
+//   note: the text right of an input on its line, so near, when no input
+//   follows it so (a framed count after it is no input); a caption spanning
+//   several lines of a box or of captions belongs to what stands on the line
+//   pressed, and pressed beside no line of the box (between two, in its
+//   margin) to the box's nearest line: a caption is its input's all along;
+//   text further off than 8 pixels names nothing (the screens lay captions
+//   4 pixels off their inputs, notes 8: a per cent sign after a figure names
+//   no check box beyond it);
 // - a row: a row of a family, from its row number to its last cell; a press
 //   anywhere on it, a cell that takes no typing too, belongs to the row's
 //   input nearest the press (the empty row's rule of the edit protocol then

@@ -546,12 +546,9 @@ private:
             if (row > 0 && in.Control->Kind() == TControlKind::Edit)
                 columns[{in.Control->Parent(), prefix}][row] = in.Control;
         }
-        // Columns one grid: on one parent, with the same step between their
-        // rows, and a row of one beside the same row of the other (sharing
-        // some height), directly or through a third column.
         // A column whose every cell has a caption of its own (the wording's
-        // names, each after its "を") is a line of captioned inputs, no grid:
-        // a grid's cells stand under headings.
+        // names, each after its "を") is a column of captioned inputs, no
+        // grid's: a grid's cells have none, their headings standing over them.
         const auto captioned = [&](const std::map<int, const TControl*>& rows) {
             return std::all_of(rows.begin(), rows.end(), [&](const auto& cell) {
                 const TBox own = inputs_[static_cast<size_t>(inputOf_.at(cell.second))].Own;
@@ -566,6 +563,9 @@ private:
         std::vector<std::pair<const TControl*, const std::map<int, const TControl*>*>> cols;
         for (const auto& [key, rows] : columns)
             if (rows.size() >= 2 && !captioned(rows)) cols.push_back({key.first, &rows});
+        // Columns one grid: on one parent, with the same step between their
+        // rows, and a row of one beside the same row of the other (sharing
+        // some height), directly or through a third column.
         const auto step = [](const std::map<int, const TControl*>& rows) {
             const auto second = std::next(rows.begin());
             return (BoxOf(second->second).T - BoxOf(rows.begin()->second).T) / (second->first - rows.begin()->first);
@@ -832,9 +832,10 @@ private:
         return static_cast<int>(lines.size());
     }
 
-    // The thing just beside a label on its side (within Caption_Reach), in its
-    // box, on its line: one that shares at least half of the smaller height
-    // with it, and for a label over several lines one on the line pressed.
+    // The thing just beside a label on its side (within Caption_Reach), in
+    // its box, on its line: one that shares at least half of the smaller
+    // height with it, and for a label over several lines one on the line
+    // pressed.
     int Next(const TThing& l, int y, int side, bool tall) const {
         int best = -1, distance = INT_MAX;
         for (size_t i = 0; i < things_.size(); ++i) {

@@ -217,6 +217,35 @@ TEST_F(FrameBoxFixture, APressOnABoxGoesToTheEditOfItsLine) {
     }
 }
 
+// The box as a family's row with its number (a customer's name over two
+// lines): inside the box its lines still decide, none between them; the
+// row's number, beside the box, belongs to the row's input nearest it.
+TEST_F(FrameBoxFixture, InAFamilysRowTheBoxStillGoesByItsLines) {
+    TLabel* no = form.Create<TLabel>("No", panel);
+    no->SetBounds(170, 112, 26, 15);
+    form.AddFamily({{{no, box, mark, upper, lower}}});
+    const struct {
+        const char* What;
+        int X, Y;
+        const char* Focused;  // nullptr: it belongs to nothing, EditA keeping the focus
+    } cases[] = {
+        {"between the lines", 250, 117, nullptr},
+        {"the box's margin", 250, 137, nullptr},
+        {"the ground after the first line", 325, 108, "Upper"},
+        {"after the second", 325, 126, "Lower"},
+        {"the row's number: the nearest input", 183, 118, "Lower"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        a->SetFocus();
+        form.MouseDown(c.X, c.Y);
+        form.MouseUp(c.X, c.Y);
+        ASSERT_TRUE(form.ActiveControl());
+        EXPECT_EQ(form.ActiveControl()->Name(), c.Focused ? c.Focused : "EditA");
+        EXPECT_EQ(form.TypingDropped(), c.Focused == nullptr);
+    }
+}
+
 // A screen built by hand with each kind of place a press lands on, laid out
 // as the program's screens are (captions 4 pixels off their inputs, inputs
 // 2 pixels inside their frames, 19 pixels a line):

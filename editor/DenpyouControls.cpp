@@ -97,7 +97,6 @@ constexpr THeaderField Header_Fields[] = {
 // number and amount labels too, is a family's row: a press anywhere on it
 // belongs to its cell nearest the press (platform/InputArea.h).
 void Grid_CreateControls(TForm& form) {
-    std::vector<TControl*> cells;
     TFamily rows;
     for (const TGridColumn& col : Grid_Columns)
         Ui_Build(form, {TControlKind::Label, (std::string("Label_Head_") + col.Prefix).c_str(), Panel, col.Head.Left,
@@ -119,9 +118,7 @@ void Grid_CreateControls(TForm& form) {
                        {col.Pen, col.Fill, col.Color, col.FontColor, *col.Font, col.FontHeight, col.Align, col.Ime},
                        &line);
         }
-        cells.insert(cells.end(), line.begin(), line.end());
     }
-    form.AddInputArea(cells);
     form.AddFamily(std::move(rows));
 }
 

@@ -202,10 +202,6 @@ void TForm::PlaceCaretAt(TEdit* edit, int x) {
     edit->SetSel(std::max(0, x - 2 + perByte / 2) / perByte, 0);
 }
 
-void TForm::AddInputArea(const std::vector<TControl*>& controls) {
-    for (TInputArea& area : InputArea_Of(controls)) areas_.push_back(std::move(area));
-}
-
 // A press or its release being delivered: Pressing() meanwhile, and an edit
 // that took the focus on the way, or had text selected by the code that
 // ran, shows nothing selected at the end, its caret at the selection's end.

@@ -104,11 +104,6 @@ public:
     // Topmost visible control at a window position (nullptr: the form).
     TControl* ControlAt(int x, int y) const;
 
-    // The input areas (platform/InputArea.h): the edits a table lays out
-    // together, with their frames and the other cells of its rows, each
-    // group of them on one parent an area: declarations the tests read.
-    void AddInputArea(const std::vector<TControl*>& controls);
-    const std::vector<TInputArea>& InputAreas() const { return areas_; }
     // A family a table lays out (platform/InputArea.h): a box of its rows
     // for the press rule, each row from its number to its last cell.
     void AddFamily(TFamily family) { families_.push_back(std::move(family)); }
@@ -149,7 +144,6 @@ private:
     std::vector<TControl*> all_;
     std::vector<TControl*> topLevel_;
     std::unordered_map<std::string, TControl*> byName_;
-    std::vector<TInputArea> areas_;
     std::vector<TFamily> families_;
     std::shared_ptr<TPressLayouts> pressLayouts_;
     TControl* focused_ = nullptr;

@@ -15,8 +15,8 @@ namespace {
 // apart, a note 8): text further off is no caption, and the ground there
 // belongs to nothing.
 constexpr int Caption_Reach = 8;
-// A press this close outside an input's frame is still on it.
-constexpr int Frame_Slack = 3;
+// A caption may stand this much higher or lower than the input it names.
+constexpr int Level_Slack = 3;
 // Neighbours on a line may overlap by this much (a counter's figures do).
 constexpr int Overlap_Slack = 4;
 
@@ -122,7 +122,7 @@ struct TItem {
 };
 
 struct TRow {
-    TRect Band;               // the row's height within its box, the gaps shared out
+    TRect Band;               // the row's own rectangle; its height is its line
     std::vector<int> Inputs;  // its inputs' items
 };
 
@@ -150,30 +150,7 @@ void Visible(const TControl* c, std::vector<TControl*>& out) {
     }
 }
 
-// An input's extent: its bounds grown to the frame shape that holds it (the
-// smallest beside it without mouse handlers). A frame of its own is its
-// extent whole; in a frame it shares (a customer's two name lines, the
-// address box), it grows on each side to the frame's edge, or halfway to
-// the nearest other input of the frame on that side, so that the frame's
-// margins and the gaps between its inputs each go to the input they border.
 bool Overlap(int a0, int a1, int b0, int b1) { return a0 < b1 && b0 < a1; }
-
-TRect ExtentIn(const TControl* input, const TControl* frame, const std::vector<const TControl*>& others) {
-    const TRect own = OnScreen(input), f = OnScreen(frame);
-    TRect e = f;
-    for (const TControl* o : others) {
-        const TRect r = OnScreen(o);
-        if (Overlap(own.Top, own.Bottom, r.Top, r.Bottom)) {
-            if (r.Left >= own.Right) e.Right = std::min(e.Right, (own.Right + r.Left) / 2);
-            if (r.Right <= own.Left) e.Left = std::max(e.Left, (r.Right + own.Left + 1) / 2);
-        }
-        if (Overlap(own.Left, own.Right, r.Left, r.Right)) {
-            if (r.Top >= own.Bottom) e.Bottom = std::min(e.Bottom, (own.Bottom + r.Top) / 2);
-            if (r.Bottom <= own.Top) e.Top = std::max(e.Top, (r.Bottom + own.Top + 1) / 2);
-        }
-    }
-    return Union(e, own);
-}
 
 // The smallest frame shape among a control's siblings that holds it.
 const TControl* SmallestFrame(const TControl* c) {
@@ -185,65 +162,49 @@ const TControl* SmallestFrame(const TControl* c) {
     return frame;
 }
 
-// The inputs of a shape's parent that lie inside it.
+// The inputs that lie inside a shape: its parent's, and those of the panels
+// on its parent (the note-and-date group's buttons stand on a panel in its
+// frame).
+void InputsUnder(const TControl* parent, const TControl* shape, const TRect& inside,
+                 std::vector<const TControl*>& inputs) {
+    for (const TControl* c : parent->Children()) {
+        if (c == shape || !c->Visible()) continue;
+        if (IsInput(c) && inside.Holds(OnScreen(c))) inputs.push_back(c);
+        if (c->Kind() == TControlKind::Panel) InputsUnder(c, shape, inside, inputs);
+    }
+}
+
 std::vector<const TControl*> InputsInside(const TControl* shape) {
     std::vector<const TControl*> inputs;
-    for (const TControl* c : shape->Parent()->Children())
-        if (c != shape && c->Visible() && IsInput(c) && HoldsControl(shape, c)) inputs.push_back(c);
+    InputsUnder(shape->Parent(), shape, OnScreen(shape), inputs);
     return inputs;
 }
 
-// The family boxes: the rows of a family that stand over one another make
-// a box (the categories' two halves make two); each row's band shares the
-// gaps between rows out halfway.
-void AddFamilyBoxes(const TControl* top, const TFamily& family, TLayout& L,
-                    std::vector<std::vector<const TControl*>>& rowInputs) {
-    struct TShownRow {
-        TRect Rect;
-        std::vector<const TControl*> Inputs;
-    };
-    std::vector<TShownRow> rows;
+// A family's box: the rectangle its rows span (the categories' two halves
+// one box, the ground between them on a line going to the nearest cell of
+// that line); each row's band is its own height, the gaps between rows
+// belonging to no row.
+void AddFamilyBox(const TControl* top, const TFamily& family, TLayout& L,
+                  std::vector<std::vector<const TControl*>>& rowInputs) {
+    TBox box{.Rect = {}, .Region = -1, .Rows = {}};
     for (const auto& controls : family.Rows) {
-        TShownRow row{};
+        TRect rect{};
+        std::vector<const TControl*> inputs;
         bool any = false;
         for (const TControl* c : controls) {
             if (!c || !c->Showing() || !top->Contains(const_cast<TControl*>(c))) continue;
             const TRect r = Shown(c);
             if (r.Empty()) continue;
-            row.Rect = any ? Union(row.Rect, r) : r;
+            rect = any ? Union(rect, r) : r;
             any = true;
-            if (IsInput(c)) row.Inputs.push_back(c);
+            if (IsInput(c)) inputs.push_back(c);
         }
-        if (any) rows.push_back(std::move(row));
+        if (!any) continue;
+        box.Rect = box.Rows.empty() ? rect : Union(box.Rect, rect);
+        box.Rows.push_back({rect, {}});
+        rowInputs.push_back(std::move(inputs));
     }
-    std::vector<bool> placed(rows.size(), false);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (placed[i]) continue;
-        std::vector<size_t> column{i};
-        placed[i] = true;
-        TRect across = rows[i].Rect;
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (size_t j = 0; j < rows.size(); ++j)
-                if (!placed[j] && Overlap(across.Left, across.Right, rows[j].Rect.Left, rows[j].Rect.Right)) {
-                    placed[j] = true;
-                    column.push_back(j);
-                    across = Union(across, rows[j].Rect);
-                    grew = true;
-                }
-        }
-        std::sort(column.begin(), column.end(),
-                  [&](size_t a, size_t b) { return rows[a].Rect.Top < rows[b].Rect.Top; });
-        TBox box{.Rect = across, .Region = -1, .Rows = {}};
-        for (size_t k = 0; k < column.size(); ++k) {
-            const TRect& r = rows[column[k]].Rect;
-            const int top = k == 0 ? across.Top : (rows[column[k - 1]].Rect.Bottom + r.Top) / 2;
-            const int bottom = k + 1 == column.size() ? across.Bottom : (r.Bottom + rows[column[k + 1]].Rect.Top) / 2;
-            box.Rows.push_back({{across.Left, top, across.Right, bottom}, {}});
-            rowInputs.push_back(rows[column[k]].Inputs);
-        }
-        L.Boxes.push_back(std::move(box));
-    }
+    if (!box.Rows.empty()) L.Boxes.push_back(std::move(box));
 }
 
 // The innermost box holding a rectangle, other than the box itself.
@@ -279,7 +240,7 @@ TLayout Build(const TControl* top, const TForm& form) {
     }
     std::vector<std::vector<const TControl*>> rowInputs;  // in the order of the families' rows
     const size_t firstFamily = L.Boxes.size();
-    for (const TFamily& family : form.Families()) AddFamilyBoxes(top, family, L, rowInputs);
+    for (const TFamily& family : form.Families()) AddFamilyBox(top, family, L, rowInputs);
     for (int b = 0; b < static_cast<int>(L.Boxes.size()); ++b) L.Boxes[b].Region = InnermostBox(L, L.Boxes[b].Rect, b);
 
     const auto add = [&L](TItem item) {
@@ -292,13 +253,7 @@ TLayout Build(const TControl* top, const TForm& form) {
         if (!IsInput(c) || Shown(c).Empty()) continue;
         const TControl* frame = SmallestFrame(c);
         TRect extent = OnScreen(c);
-        if (frame) {
-            const std::vector<const TControl*> inputs = InputsInside(frame);
-            std::vector<const TControl*> others;
-            for (const TControl* o : inputs)
-                if (o != c) others.push_back(o);
-            extent = others.empty() ? Union(OnScreen(frame), extent) : ExtentIn(c, frame, others);
-        }
+        if (frame && InputsInside(frame).size() == 1) extent = Union(OnScreen(frame), extent);
         L.ItemOf[c] = add({.Kind = TKind::Input, .Rect = extent, .Control = c});
     }
     for (const auto& [shape, input] : framed) L.FrameOf[shape] = L.ItemOf[input];
@@ -381,24 +336,30 @@ class TRule {
 public:
     explicit TRule(const TLayout& L) : L_(L) {}
 
-    // The input of a family's row under the point nearest it; -1: none.
+    // The inputs of a family's rows on a line (the categories' two halves
+    // stand side by side).
+    static std::vector<int> RowsOnLine(const TBox& box, int y) {
+        std::vector<int> inputs;
+        for (const TRow& row : box.Rows)
+            if (row.Band.OnLine(y)) inputs.insert(inputs.end(), row.Inputs.begin(), row.Inputs.end());
+        return inputs;
+    }
+
+    // The input of a family's rows on the point's line nearest it, of those
+    // that take the focus and typing; -1: none (between the rows).
     int RowInput(const TBox& box, int x, int y) const {
-        for (const TRow& row : box.Rows) {
-            if (!row.Band.OnLine(y)) continue;
-            int best = -1;
-            long bestDistance = LONG_MAX;
-            for (int i : row.Inputs) {
-                const TControl* c = L_.Items[i].Control;
-                if (!c->CanFocus() || !Typed(c)) continue;
-                const long d = DistanceSquared(L_.Items[i].Rect, x, y);
-                if (d < bestDistance) {
-                    best = i;
-                    bestDistance = d;
-                }
+        int best = -1;
+        long bestDistance = LONG_MAX;
+        for (int i : RowsOnLine(box, y)) {
+            const TControl* c = L_.Items[i].Control;
+            if (!c->CanFocus() || !Typed(c)) continue;
+            const long d = DistanceSquared(L_.Items[i].Rect, x, y);
+            if (d < bestDistance) {
+                best = i;
+                bestDistance = d;
             }
-            return best;
         }
-        return -1;
+        return best;
     }
 
     // The family box around a point, however deep in it; -1: none.
@@ -409,24 +370,15 @@ public:
     }
 
     // The input of a box on a line: its first from the left (a caption
-    // before the box names it) or its last (a note after it); on the ground
-    // of the box, the nearest across. -1: none.
+    // before the box names it) or its last (a note after it), on the line
+    // nearest where the box has none there (a caption is its box's all
+    // along); on the ground of the box, the nearest across on the line
+    // alone. -1: none.
     enum class TSide { First, Last, Nearest };
     int BoxInput(int box, int x, int y, TSide side) const {
-        const TBox& b = L_.Boxes[box];
-        if (!b.Rows.empty()) {
-            const TRow* row = nullptr;
-            for (const TRow& r : b.Rows)
-                if (r.Band.OnLine(y)) row = &r;
-            if (!row) return -1;
-            return Pick(row->Inputs, x, side);
-        }
-        std::vector<int> onLine;
-        for (int i = 0; i < static_cast<int>(L_.Items.size()); ++i) {
-            const TItem& it = L_.Items[i];
-            if (it.Region == box && (it.Kind == TKind::Input || it.Kind == TKind::Box) && it.Rect.OnLine(y))
-                onLine.push_back(i);
-        }
+        const std::vector<int> onLine = BoxLine(box, y);
+        if (onLine.empty() && side != TSide::Nearest)
+            if (const int near = NearestLine(box, y); near != y) return BoxInput(box, x, near, side);
         const int picked = Pick(onLine, x, side);
         if (picked >= 0 && L_.Items[picked].Kind == TKind::Box) return BoxInput(L_.Items[picked].Box, x, y, side);
         return picked;
@@ -436,13 +388,6 @@ public:
     // right, through the captions beside it, to an input or a box; failing
     // that, a note reaches left. -1: it names nothing.
     int TextOwner(int text, int y) const {
-        const TItem& t = L_.Items[text];
-        // Inside a box, text within an input's share of it (the address
-        // box's postal mark) is that input's.
-        for (int i = 0; i < static_cast<int>(L_.Items.size()); ++i) {
-            const TItem& it = L_.Items[i];
-            if (it.Kind == TKind::Input && it.Region == t.Region && t.Region >= 0 && it.Rect.Holds(t.Rect)) return i;
-        }
         const int line = LineOf(text, y);
         for (const bool right : {true, false}) {
             for (int cur = text;;) {
@@ -458,18 +403,13 @@ public:
         return -1;
     }
 
-    // The ground of a box: the input on the press's line nearest across,
-    // else one just beside the press. -1: none.
-    int BoxGround(int box, int x, int y) const {
-        const int onLine = BoxInput(box, x, y, TSide::Nearest);
-        if (onLine >= 0) return onLine;
-        return NearInput(box, x, y);
-    }
+    // The ground of a box: the input on the press's line nearest across;
+    // between its lines, none.
+    int BoxGround(int box, int x, int y) const { return BoxInput(box, x, y, TSide::Nearest); }
 
-    // The ground outside every box: just outside an input's frame, or
-    // between a caption or note and what it names. -1: none.
+    // The ground outside every box: only between a caption or note and
+    // what it names. -1: none.
     int OpenGround(int x, int y) const {
-        if (const int near = NearInput(-1, x, y); near >= 0) return near;
         int before = -1, after = -1;
         for (int i = 0; i < static_cast<int>(L_.Items.size()); ++i) {
             const TItem& it = L_.Items[i];
@@ -484,6 +424,40 @@ public:
     }
 
 private:
+    // A box's inputs and inner boxes on a line: a family's, its rows' inputs.
+    std::vector<int> BoxLine(int box, int y) const {
+        const TBox& b = L_.Boxes[box];
+        if (!b.Rows.empty()) return RowsOnLine(b, y);
+        std::vector<int> onLine;
+        for (int i = 0; i < static_cast<int>(L_.Items.size()); ++i) {
+            const TItem& it = L_.Items[i];
+            if (it.Region == box && (it.Kind == TKind::Input || it.Kind == TKind::Box) && it.Rect.OnLine(y))
+                onLine.push_back(i);
+        }
+        return onLine;
+    }
+
+    // The height of a box's line nearest a height (the upper of two as
+    // near); the height itself when no line is nearer.
+    int NearestLine(int box, int y) const {
+        int best = y;
+        long bestGap = LONG_MAX;
+        const auto consider = [&](const TRect& r) {
+            const long gap = Gap(y, r.Top, r.Bottom);
+            const int at = gap == 0 ? y : y < r.Top ? r.Top : r.Bottom - 1;
+            if (gap < bestGap || (gap == bestGap && at < best)) {
+                best = at;
+                bestGap = gap;
+            }
+        };
+        const TBox& b = L_.Boxes[box];
+        for (const TRow& row : b.Rows) consider(row.Band);
+        if (b.Rows.empty())
+            for (const TItem& it : L_.Items)
+                if (it.Region == box && (it.Kind == TKind::Input || it.Kind == TKind::Box)) consider(it.Rect);
+        return best;
+    }
+
     // What an item on a line stands for: an input itself, a box its input
     // on the line, a text what it names.
     int Owner(int item, int y, TSide side) const {
@@ -564,24 +538,7 @@ private:
     // Whether a rectangle's lines lie within another's, give or take a few
     // pixels.
     static bool Within(const TRect& inner, const TRect& outer) {
-        return inner.Top >= outer.Top - Frame_Slack && inner.Bottom <= outer.Bottom + Frame_Slack;
-    }
-
-    // The input of a region whose extent lies within a few pixels of the
-    // point, the nearest; -1: none.
-    int NearInput(int region, int x, int y) const {
-        int best = -1;
-        long bestDistance = long(Frame_Slack) * Frame_Slack + 1;
-        for (int i = 0; i < static_cast<int>(L_.Items.size()); ++i) {
-            const TItem& it = L_.Items[i];
-            if (it.Kind != TKind::Input || it.Region != region) continue;
-            const long d = DistanceSquared(it.Rect, x, y);
-            if (d < bestDistance) {
-                best = i;
-                bestDistance = d;
-            }
-        }
-        return best;
+        return inner.Top >= outer.Top - Level_Slack && inner.Bottom <= outer.Bottom + Level_Slack;
     }
 
     const TLayout& L_;
@@ -591,27 +548,6 @@ private:
 
 int InputArea_NearestX(const TControl* c, int x) { return std::clamp(x - c->Left, 0, std::max(0, c->Width - 1)); }
 int InputArea_NearestY(const TControl* c, int y) { return std::clamp(y - c->Top, 0, std::max(0, c->Height - 1)); }
-
-std::vector<TInputArea> InputArea_Of(const std::vector<TControl*>& controls) {
-    std::vector<TInputArea> areas;
-    for (TControl* c : controls) {
-        if (!c || !c->Parent() || !HasSize(c)) continue;
-        auto area = std::find_if(areas.begin(), areas.end(), [c](const TInputArea& a) { return a.Parent == c->Parent(); });
-        if (area == areas.end()) {
-            areas.push_back({c->Parent(), c->Left, c->Top, c->Width, c->Height, {}});
-            area = areas.end() - 1;
-        } else {
-            const int right = std::max(area->Left + area->Width, c->Left + c->Width);
-            const int bottom = std::max(area->Top + area->Height, c->Top + c->Height);
-            area->Left = std::min(area->Left, c->Left);
-            area->Top = std::min(area->Top, c->Top);
-            area->Width = right - area->Left;
-            area->Height = bottom - area->Top;
-        }
-        if (c->Kind() == TControlKind::Edit) area->Edits.push_back(static_cast<TEdit*>(c));
-    }
-    return areas;
-}
 
 TPressAnswer InputArea_Where(const TControl* control, int x, int y) {
     if (TakesPress(control)) return {TPressPlace::Itself};
@@ -629,8 +565,14 @@ TPressAnswer InputArea_Where(const TControl* control, int x, int y) {
         return {TPressPlace::Input, input};
     };
     // A row of a family: its input nearest the press, whatever was pressed
-    // on it (a cell that takes no typing too).
-    if (const int family = rule.FamilyAt(px, py); family >= 0) return answer(rule.RowInput(L.Boxes[family], px, py));
+    // on it (a cell that takes no typing too); inside a box of the row (a
+    // name or an address over two lines) the box's input on the line
+    // pressed, none between its lines.
+    if (const int family = rule.FamilyAt(px, py); family >= 0) {
+        if (const int box = BoxAt(L, px, py); box != family && L.Boxes[box].Rows.empty())
+            return answer(rule.BoxGround(box, px, py));
+        return answer(rule.RowInput(L.Boxes[family], px, py));
+    }
     if (!control->EffectivelyEnabled()) return {};
     if (auto it = L.FrameOf.find(control); it != L.FrameOf.end()) return answer(it->second);
     if (auto it = L.ItemOf.find(control); it != L.ItemOf.end() && it->second >= 0) {
@@ -638,7 +580,8 @@ TPressAnswer InputArea_Where(const TControl* control, int x, int y) {
         if (item.Kind == TKind::Text) return answer(rule.TextOwner(it->second, py));
         if (item.Kind != TKind::Input) return {};  // framed text, what acts while held
     }
-    // The ground: of a box on its line, else only beside an input.
+    // The ground: of a box on its line, else only between a caption or
+    // note and its input.
     if (const int box = BoxAt(L, px, py); box >= 0) return answer(rule.BoxGround(box, px, py));
     return answer(rule.OpenGround(px, py));
 }

@@ -26,7 +26,10 @@ inline std::string Window_Scene(const TForm& form) {
         if (const auto* shape = dynamic_cast<const TShape*>(c))
             scene += " pen " + std::to_string(shape->Pen.Color) + "/" + std::to_string(shape->Pen.Width) + " brush " +
                      std::to_string(shape->Brush.Color);
-        scene += " " + std::to_string(c->Color) + "/" + std::to_string(c->Font.Color) + "\n";
+        // Appended piece by piece: a literal joined to a temporary string
+        // trips GCC 12's -Wrestrict at -O3.
+        scene += ' ';
+        scene += std::to_string(c->Color) + "/" + std::to_string(c->Font.Color) + "\n";
     }
     const TControl* focused = form.ActiveControl();
     scene += "focus " + (focused ? focused->Name() : std::string("none"));

@@ -161,7 +161,6 @@ TControl* TEditCell::Control() const { return Ui_Control(Name().c_str()); }
 TEdit* TEditCell::Edit() const { return Boxed(Spec()) ? nullptr : Ui_Edit(Name().c_str()); }
 
 void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where) {
-    std::vector<TControl*> area;  // the table's edits with their frames
     // A family's rows, or the rows of a grid, each with what stands in it:
     // a press anywhere on a row belongs to it (platform/InputArea.h).
     std::vector<std::vector<TControl*>> family(table.Family > 1 ? table.Family : 0);
@@ -173,11 +172,6 @@ void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where)
         for (int r = 0; r < table.Family; ++r) {
             const TEditCell cell{&table, i, r};
             TControl& c = Ui_Built(form, cell.Name(), where);
-            const TEditInput input = cell.Spec().Input;
-            if (input == TEditInput::Text || input == TEditInput::DatePart) {
-                area.push_back(&c);
-                if (const char* frame = cell.Spec().Frame) area.push_back(&Ui_Built(form, RowName(frame, cell), where));
-            }
             if (!family.empty()) cellControls(cell, family[r]);
             // A check box outside the focus codes has nothing to ready on
             // focus-in: it keeps the commit flag as the focus found it.
@@ -187,7 +181,6 @@ void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where)
             c.OnKeyDown = [cell](TControl*, Word key, TShiftState) { Edit_KeyDown(cell, key); };
             if (check) c.OnClick = [cell](TControl*) { Edit_Click(cell); };
         }
-    form.AddInputArea(area);
     for (int r = 0; r < static_cast<int>(family.size()); ++r)
         for (const char* prefix : table.RowControls)
             family[r].push_back(&Ui_Built(form, Ui_RowName(prefix, r + 1), where));

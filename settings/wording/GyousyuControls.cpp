@@ -2,7 +2,10 @@
 // caption: the current caption, "を", the edit for the new one in its frame,
 // "に変更"; the special lines under their heading, each with its order edit
 // in the column "順". The tax line has no edit: a line of hyphens stands in
-// its place.
+// its place. The rows are no family, each caption edit having captions of
+// its own: the ground between a row's "に変更" and its order, and the tax
+// line's caption far before its order, belong to no input
+// (platform/InputArea.h).
 #include <string>
 
 #include "settings/wording/GyousyuScreen.h"

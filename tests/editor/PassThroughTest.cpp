@@ -49,7 +49,7 @@ protected:
         Key(vk::F7);
     }
     void Tanni_TestUnits(int n) {
-        for (int i = 0; i < n; ++i) Str_Pad(("U" + std::to_string(i)).c_str(), Tanni_List[i], 6, 0);
+        for (int i = 0; i < n; ++i) Str_Pad(std::string("U").append(std::to_string(i)).c_str(), Tanni_List[i], 6, 0);
         Tanni_Count = n;
     }
 };

@@ -193,24 +193,29 @@ TEST(KokyakuNewCustomer, HoldsEveryCellTypedBeforeItsName) {
     }
 }
 
-// A click where a row's name or address box shows between its lines goes to
-// the nearest line of that very row: what is typed there is what Return
-// stores, and customer 1's name, focused with its text selected as the screen
-// opened, stays as it was.
-TEST(KokyakuFrameClick, GoesToTheNearestLineOfItsOwnRow) {
+// A click where a row's name or address box shows on one of its lines goes
+// to that line's input of that very row: what is typed there is what Return
+// stores. Between the lines, or in the box's margin, it belongs to nothing:
+// the typing goes nowhere, and customer 1's name, focused with its text
+// selected as the screen opened, stays as it was.
+TEST(KokyakuFrameClick, GoesToTheLineOfItsOwnRowAndBetweenTheLinesToNothing) {
+    constexpr int Nothing = -1;
     const struct {
         const char* Box;
         int Row;
         int X, Y;  // in the box: its lines at 2 and 20, 14 high
-        int Column;
+        int Column;         // Nothing: the press belongs to nothing
         const char* Typed;
         int Customer;       // whose field Return stores; 4 is appended
         const char* Field;  // as stored, before its blanks
     } cases[] = {
-        {"Shape_PanelKokyaku_Name_", 3, 100, 16, Name_1, "新しい顧客", 4, "新しい顧客"},
-        {"Shape_PanelKokyaku_Name_", 1, 100, 19, Name_2, "本店", 2, "支店2本店"},
-        {"Shape_PanelKokyaku_Address_", 2, 212, 17, KokyakuColumn_City, "港区", 3, "港区"},
-        {"Shape_PanelKokyaku_Address_", 1, 212, 18, Banti, "1-2-3", 2, "1-2-3"},
+        {"Shape_PanelKokyaku_Name_", 3, 100, 14, Name_1, "新しい顧客", 4, "新しい顧客"},
+        {"Shape_PanelKokyaku_Name_", 1, 100, 21, Name_2, "本店", 2, "支店2本店"},
+        {"Shape_PanelKokyaku_Address_", 2, 212, 10, KokyakuColumn_City, "港区", 3, "港区"},
+        {"Shape_PanelKokyaku_Address_", 1, 212, 25, Banti, "1-2-3", 2, "1-2-3"},
+        {"Shape_PanelKokyaku_Name_", 1, 100, 17, Nothing, "本店", 0, ""},
+        {"Shape_PanelKokyaku_Address_", 2, 212, 18, Nothing, "港区", 0, ""},
+        {"Shape_PanelKokyaku_Address_", 1, 212, 35, Nothing, "1-2-3", 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
@@ -223,14 +228,17 @@ TEST(KokyakuFrameClick, GoesToTheNearestLineOfItsOwnRow) {
         const int x = box->ScreenLeft() + c.X, y = box->ScreenTop() + c.Y;
         run.Session.Form()->MouseDown(x, y);
         run.Session.Form()->MouseUp(x, y);
-        EXPECT_EQ(run.Focused(), TKokyakuRun::Cell(c.Column, c.Row));
+        EXPECT_EQ(run.Focused(),
+                  c.Column == Nothing ? TKokyakuRun::Cell(Name_1, 0) : TKokyakuRun::Cell(c.Column, c.Row));
         run.Type(c.Typed);
         run.Key(vk::Return);
         std::string expected = before;
-        if (c.Customer > 3) expected += std::string(Kokyaku_RecLen - 1, ' ') + '\n';
-        const int field = Kokyaku_Cell(c.Column).Field, width = Kokyaku_FieldWidth[field];
-        expected.replace(static_cast<size_t>((c.Customer - 1) * Kokyaku_RecLen + Kokyaku_FieldOffset[field]),
-                         static_cast<size_t>(width), Kokyaku_Padded(c.Field, width));
+        if (c.Column != Nothing) {
+            if (c.Customer > 3) expected += std::string(Kokyaku_RecLen - 1, ' ') + '\n';
+            const int field = Kokyaku_Cell(c.Column).Field, width = Kokyaku_FieldWidth[field];
+            expected.replace(static_cast<size_t>((c.Customer - 1) * Kokyaku_RecLen + Kokyaku_FieldOffset[field]),
+                             static_cast<size_t>(width), Kokyaku_Padded(c.Field, width));
+        }
         EXPECT_TRUE(Kokyaku_SameBytes(run.File(), expected));
     }
 }

@@ -159,11 +159,12 @@ struct FrameBoxFixture : FormFixture {
     }
 };
 
-// A press where the box shows between, beside or before its lines is one on
-// the edit of that line that can take the focus (a disabled one's share of
-// the box belongs to nothing): the focus, then down, up and click, with the
-// caret after the edit's text (the press was not on it).
-TEST_F(FrameBoxFixture, APressOnABoxGoesToItsNearestEdit) {
+// A press where the box shows beside or before one of its lines is one on
+// the edit of that line, if it can take the focus: the focus, then down, up
+// and click, with the caret after the edit's text (the press was not on it).
+// Between its lines, in its margins, on the line of a disabled edit, it
+// belongs to nothing.
+TEST_F(FrameBoxFixture, APressOnABoxGoesToTheEditOfItsLine) {
     const struct {
         const char* What;
         int X, Y;
@@ -173,24 +174,22 @@ TEST_F(FrameBoxFixture, APressOnABoxGoesToItsNearestEdit) {
         bool Refused;         // the edit's focus-in sends the focus back
         std::vector<std::string> Log;
     } cases[] = {
-        {"just below the first line", 250, 116, 116, "", "", false,
-         {"exit EditA", "enter Upper", "down Upper", "up Upper", "click Upper"}},
-        {"two below it", 250, 117, 117, "", "", false,
-         {"exit EditA", "enter Upper", "down Upper", "up Upper", "click Upper"}},
-        {"two above the second line", 250, 118, 118, "", "", false,
-         {"exit EditA", "enter Lower", "down Lower", "up Lower", "click Lower"}},
-        {"just above it", 250, 119, 119, "", "", false,
-         {"exit EditA", "enter Lower", "down Lower", "up Lower", "click Lower"}},
+        {"just below the first line", 250, 116, 116, "", "", false, {}},
+        {"just above the second line", 250, 119, 119, "", "", false, {}},
+        {"the margin above the first line", 250, 101, 101, "", "", false, {}},
+        {"the margin below the second line", 250, 135, 135, "", "", false, {}},
         {"after the first line", 325, 108, 108, "", "", false,
          {"exit EditA", "enter Upper", "down Upper", "up Upper", "click Upper"}},
+        {"after the second line", 325, 126, 126, "", "", false,
+         {"exit EditA", "enter Lower", "down Lower", "up Lower", "click Lower"}},
         {"on the mark", 209, 108, 108, "", "", false,
          {"exit EditA", "enter Upper", "down Upper", "up Upper", "click Upper"}},
-        {"released outside the box", 250, 116, 150, "", "", false,
+        {"released outside the box", 325, 108, 150, "", "", false,
          {"exit EditA", "enter Upper", "down Upper", "up Upper"}},
-        {"the nearest hidden", 250, 116, 116, "Upper", "", false,
+        {"the frame around a hidden edit and another: the other's own", 325, 108, 108, "Upper", "", false,
          {"exit EditA", "enter Lower", "down Lower", "up Lower", "click Lower"}},
-        {"the share of a disabled edit", 250, 116, 116, "", "Upper", false, {}},
-        {"the nearest refusing the focus", 250, 116, 116, "", "", true,
+        {"the line of a disabled edit", 325, 108, 108, "", "Upper", false, {}},
+        {"the edit of the line refusing the focus", 325, 108, 108, "", "", true,
          {"exit EditA", "enter Upper", "exit Upper", "enter EditA"}},
         {"a box around no edit", 220, 210, 210, "", "", false, {"down Bare", "up Bare", "click Bare"}},
     };
@@ -218,19 +217,48 @@ TEST_F(FrameBoxFixture, APressOnABoxGoesToItsNearestEdit) {
     }
 }
 
+// The box as a family's row with its number (a customer's name over two
+// lines): inside the box its lines still decide, none between them; the
+// row's number, beside the box, belongs to the row's input nearest it.
+TEST_F(FrameBoxFixture, InAFamilysRowTheBoxStillGoesByItsLines) {
+    TLabel* no = form.Create<TLabel>("No", panel);
+    no->SetBounds(170, 112, 26, 15);
+    form.AddFamily({{{no, box, mark, upper, lower}}});
+    const struct {
+        const char* What;
+        int X, Y;
+        const char* Focused;  // nullptr: it belongs to nothing, EditA keeping the focus
+    } cases[] = {
+        {"between the lines", 250, 117, nullptr},
+        {"the box's margin", 250, 137, nullptr},
+        {"the ground after the first line", 325, 108, "Upper"},
+        {"after the second", 325, 126, "Lower"},
+        {"the row's number: the nearest input", 183, 118, "Lower"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        a->SetFocus();
+        form.MouseDown(c.X, c.Y);
+        form.MouseUp(c.X, c.Y);
+        ASSERT_TRUE(form.ActiveControl());
+        EXPECT_EQ(form.ActiveControl()->Name(), c.Focused ? c.Focused : "EditA");
+        EXPECT_EQ(form.TypingDropped(), c.Focused == nullptr);
+    }
+}
+
 // A screen built by hand with each kind of place a press lands on, laid out
 // as the program's screens are (captions 4 pixels off their inputs, inputs
 // 2 pixels inside their frames, 19 pixels a line):
 //
 //  y 20   [Heading ..............]                         (over a family)
-//  y 40   No1 [Row1A] [Row1B] Amount1                      a family of two rows,
-//  y 60   No2 [Row2A] [Row2B] Amount2                      Row2B disabled
+//  y 40   No1 [Row1A] [Row1B] Amount1    No3 [Row3A]       a family of three rows, the third beside
+//  y 60   No2 [Row2A] [Row2B] Amount2                      the first; Row2B disabled
 //  y 100  CapA [EditA]  CapB [EditB] Note   [Count]        captions, a note, a framed counter
 //  y 140  CapOff [Off]                                     a disabled input
 //  y 180  Group [ (o)R1 (o)R2 ]                            a caption over a box of two radio buttons
 //  y 199        [ [Line2          ]  ]                     and a second line in it
 //  y 240  CheckCap [x]  [Button] [Held]                    a check box, a label that acts, one that shows while held
-//  y 280  Before [Panel: [Inner]     ]                     a panel of its own
+//  y 280  Before [Panel: [Inner]     ]  Kind [[(o)R3 (o)R4]] a panel of its own; a frame around a panel of buttons
 //  y 330  [Page: Text ]                                    a page that keeps its presses
 struct PressRuleFixture : ::testing::Test {
     TForm form;
@@ -245,6 +273,8 @@ struct PressRuleFixture : ::testing::Test {
     TEdit* row2a = Framed("Row2A", 40, 60, 80);
     TEdit* row2b = Framed("Row2B", 124, 60, 80);
     TLabel* amount2 = Make<TLabel>("Amount2", screen, 208, 62, 40, 15);
+    TLabel* no3 = Make<TLabel>("No3", screen, 300, 42, 26, 15);
+    TEdit* row3a = Framed("Row3A", 330, 40, 80);
     TLabel* capA = Make<TLabel>("CapA", screen, 10, 100, 60, 19);
     TEdit* editA = Framed("EditA", 74, 100, 100);
     TLabel* capB = Make<TLabel>("CapB", screen, 178, 100, 60, 19);
@@ -268,6 +298,11 @@ struct PressRuleFixture : ::testing::Test {
     TLabel* before = Make<TLabel>("Before", screen, 10, 280, 60, 30);
     TPanel* panel = Make<TPanel>("Panel", screen, 74, 280, 300, 30);
     TEdit* inner = Make<TEdit>("Inner", panel, 10, 8, 150, 14);
+    TLabel* kind = Make<TLabel>("Kind", screen, 400, 280, 40, 19);
+    TShape* kindFrame = Make<TShape>("KindFrame", screen, 444, 280, 200, 19);
+    TPanel* kindPanel = Make<TPanel>("KindPanel", screen, 446, 281, 196, 17);
+    TRadioButton* r3 = Make<TRadioButton>("R3", kindPanel, 4, 1, 80, 15);
+    TRadioButton* r4 = Make<TRadioButton>("R4", kindPanel, 100, 1, 80, 15);
     TPanel* page = Make<TPanel>("Page", screen, 10, 330, 300, 60);
     TLabel* onPage = Make<TLabel>("OnPage", page, 10, 10, 100, 20);
 
@@ -290,12 +325,14 @@ struct PressRuleFixture : ::testing::Test {
         for (TControl* c : form.AllControls())
             c->OnEnter = [this](TControl* s) { log.push_back("enter " + s->Name()); };
         form.AddFamily({{{no1, row1a, row1b, amount1, form.Find("FrameRow1A"), form.Find("FrameRow1B")},
-                         {no2, row2a, row2b, amount2, form.Find("FrameRow2A"), form.Find("FrameRow2B")}}});
+                         {no2, row2a, row2b, amount2, form.Find("FrameRow2A"), form.Find("FrameRow2B")},
+                         {no3, row3a, form.Find("FrameRow3A")}}});
         row2b->SetEnabled(false);
         off->SetEnabled(false);
         line2->SetText("01234");
         inner->SetText("0123456789");
         r1->SetChecked(true);
+        r3->SetChecked(true);
         button->OnClick = [this](TControl*) { log.push_back("click Button"); };
         heldLabel->OnMouseDown = [this](TControl*, TMouseButton, TShiftState, int, int) { log.push_back("down Held"); };
         heldLabel->OnMouseUp = [this](TControl*, TMouseButton, TShiftState, int, int) { log.push_back("up Held"); };
@@ -318,27 +355,36 @@ TEST_F(PressRuleFixture, APressBelongsToItsInputOrToNothing) {
         {"the gap between a caption and its input", 72, 108, "EditA"},
         {"a caption between two inputs: the one after", 200, 108, "EditB"},
         {"a note after the last input of its line", 380, 108, "EditB"},
-        {"just outside an input's frame", 175, 104, "EditA"},
+        {"just outside an input's frame", 175, 104, nullptr},
         {"the ground between a note and a counter", 430, 108, nullptr},
         {"a counter in its frame", 460, 108, nullptr},
         {"the ground far right of a line", 600, 108, nullptr},
         {"a heading over a family", 100, 28, nullptr},
         {"a row's number", 20, 50, "Row1A"},
         {"a row's amount: its input nearest", 230, 50, "Row1B"},
-        {"the ground between two rows", 120, 59, "Row2A"},
+        {"the ground between two rows", 120, 59, nullptr},
         {"a disabled cell of a row: the row's input nearest", 160, 68, "Row2A"},
-        {"the ground right of a family", 300, 50, nullptr},
+        {"the ground between rows side by side: the line's nearest", 255, 50, "Row1B"},
+        {"further right: the other row's", 285, 50, "Row3A"},
+        {"the ground of the family beside a row: its nearest that takes typing", 300, 70, "Row2A"},
+        {"the ground right of a family", 500, 50, nullptr},
         {"a disabled input", 120, 148, nullptr},
         {"its caption", 30, 148, nullptr},
         {"a caption over a box's two lines, on the first", 30, 185, "R1"},
         {"on the second", 30, 210, "Line2"},
+        {"between them, nearer the first: the first", 30, 198, "R1"},
+        {"nearer the second: the second", 30, 200, "Line2"},
         {"the ground of a box on a line: the nearest across", 300, 188, "R2"},
+        {"the ground of a box between its lines", 300, 198, nullptr},
         {"a check box's caption", 30, 248, "Check"},
         {"a label that acts", 160, 248, "EditB", "click Button"},
         {"the frame of that label", 141, 241, nullptr},
         {"a label that shows something while held", 260, 248, nullptr, "down Held"},
         {"a caption before a panel of its own", 30, 290, "Inner"},
         {"the ground of that panel", 300, 290, "Inner"},
+        {"a caption before a frame around a panel of buttons", 410, 288, "R3"},
+        {"the frame's margin beside the panel, on the buttons' line", 643, 288, "R4"},
+        {"the frame's margin above them", 600, 280, nullptr},
         {"the ground below everything", 500, 410, nullptr},
         {"a page that keeps its presses", 40, 345, nullptr},
         {"its ground", 250, 380, nullptr},
@@ -370,6 +416,8 @@ TEST_F(PressRuleFixture, APressBelongsToItsInputOrToNothing) {
         EXPECT_FALSE(check->Checked());
         EXPECT_TRUE(r1->Checked());
         EXPECT_FALSE(r2->Checked());
+        EXPECT_TRUE(r3->Checked());
+        EXPECT_FALSE(r4->Checked());
     }
 }
 

@@ -284,25 +284,37 @@ private:
 // Where a press belongs, in the words a user would use:
 // - an input (an edit with a size, a check box, a radio button) and its own
 //   frame (a shape around it and no other input) are its own;
-// - a box is a shape without handlers around two or more inputs, a panel
+// - a box is a shape without handlers around two or more inputs (at any
+//   depth: the frame around the panel of the note-and-date buttons), a panel
 //   inside the screen's own, or the rectangle of a grid's rows with their
-//   row numbers; a press on the ground inside a box belongs to the box's
-//   input on the line pressed, nearest across, and to nothing between its
-//   lines;
+//   row numbers (the categories' two halves one grid); a press on the
+//   ground inside a box belongs to the box's input on the line pressed,
+//   nearest across (in a grid, of those that take the focus), and to
+//   nothing between its lines or in its margins;
 // - a row of a grid, from its row number to its last cell, belongs to its
-//   input nearest across, whatever part of it is pressed (an amount, a
-//   frame, a mark, a disabled cell);
-// - a caption (the text just left of an input or a box on its line) and a
-//   note (the text just right of one, with no input just after it) belong to
-//   that input, or to the box's input on the line pressed; a caption over
-//   several lines reaches through the captions beside it to the input on
-//   the line pressed; the ground between a caption or note and its input
-//   belongs to that input;
+//   input (with its own frame) nearest the press, whatever part of it is
+//   pressed (an amount, a frame, a mark, a disabled cell); inside a frame of
+//   the row around several of its inputs (a customer's name, the address) to
+//   that frame's input on the line pressed, nearest across, and to nothing
+//   between its lines;
+// - a caption (the text within 8 pixels left of an input or a box on its
+//   line, even one standing over another input) and a note (the text so near
+//   right of one, with no input just after it) belong to that input, or to
+//   the box's input on the line pressed, or for a press beside every line
+//   of the box to its nearest line's; a caption over several lines reaches
+//   through the captions beside it to the input on the line pressed; the
+//   ground between a caption or note and its input belongs to that input;
 // - anything else belongs to nothing: a heading over a column or a box, a
 //   framed value (a counter, the document's state), a title, the ground
-//   outside every box, a disabled input and its caption, the preview's and
-//   the document list's pages.
+//   outside every box however near an input, a disabled input and its
+//   caption, the preview's and the document list's pages.
 enum class TThingKind : unsigned char { Input, Box, Label, Other };
+
+// How far a caption or note stands off what it names at most (the screens
+// lay captions 4 pixels off their inputs, notes 8): text further off names
+// nothing, as the value "0 ％" before the products' check box on the data
+// maintenance screen names no check box.
+constexpr int Caption_Reach = 8;
 
 class TModel {
 public:
@@ -438,6 +450,7 @@ private:
     struct TGroup {
         TBox Box;
         std::vector<int> Inputs;  // every input inside it
+        bool Grid = false;        // the rectangle of a grid's rows
     };
     // What is drawn on the panel as a press reads it: an input (with its
     // own frame), a box, a caption or note, or anything else (a framed
@@ -520,10 +533,12 @@ private:
     }
 
     // The grids: edits named by a prefix and a row number (_01 ...), in two
-    // rows or more, the prefixes whose rows stand at the same heights making
-    // one grid. A row holds every control of the parent with its number
-    // whose height lies within the row's cells (row numbers, frames,
-    // amounts, marks), and the grid's rectangle is a box.
+    // rows or more and not each with a caption of its own, the prefixes
+    // whose rows stand at the same heights making one grid (the categories'
+    // two halves one). A row holds the controls of the parent with its
+    // number whose height lies within the row's cells and that stand beside
+    // the row (row numbers, frames, amounts, marks), and the grid's
+    // rectangle is a box.
     void FindFamilies() {
         std::map<std::pair<const TControl*, std::string>, std::map<int, const TControl*>> columns;
         for (const TInput& in : inputs_) {
@@ -531,12 +546,26 @@ private:
             if (row > 0 && in.Control->Kind() == TControlKind::Edit)
                 columns[{in.Control->Parent(), prefix}][row] = in.Control;
         }
+        // A column whose every cell has a caption of its own (the wording's
+        // names, each after its "を") is a column of captioned inputs, no
+        // grid's: a grid's cells have none, their headings standing over them.
+        const auto captioned = [&](const std::map<int, const TControl*>& rows) {
+            return std::all_of(rows.begin(), rows.end(), [&](const auto& cell) {
+                const TBox own = inputs_[static_cast<size_t>(inputOf_.at(cell.second))].Own;
+                return std::any_of(labels_.begin(), labels_.end(), [&](const TControl* l) {
+                    const TBox b = BoxOf(l);
+                    const int gap = own.L - (b.L + b.W);
+                    return l->Parent() == cell.second->Parent() && SplitRow(l->Name()).second != cell.first &&
+                           gap >= -1 && gap <= Caption_Reach && Overlap(b, own) * 2 >= std::min(b.H, own.H);
+                });
+            });
+        };
+        std::vector<std::pair<const TControl*, const std::map<int, const TControl*>*>> cols;
+        for (const auto& [key, rows] : columns)
+            if (rows.size() >= 2 && !captioned(rows)) cols.push_back({key.first, &rows});
         // Columns one grid: on one parent, with the same step between their
         // rows, and a row of one beside the same row of the other (sharing
         // some height), directly or through a third column.
-        std::vector<std::pair<const TControl*, const std::map<int, const TControl*>*>> cols;
-        for (const auto& [key, rows] : columns)
-            if (rows.size() >= 2) cols.push_back({key.first, &rows});
         const auto step = [](const std::map<int, const TControl*>& rows) {
             const auto second = std::next(rows.begin());
             return (BoxOf(second->second).T - BoxOf(rows.begin()->second).T) / (second->first - rows.begin()->first);
@@ -567,25 +596,44 @@ private:
                     r.Inputs.push_back(inputOf_.at(c));
                 }
             TBox grid{};
+            const TBox parent = BoxOf(key.second);
             for (auto& [no, r] : rows) {
                 const TBox cells = r.Box;
+                // The row's controls as drawn (clipped to the panel: the
+                // products' tax edit stands beyond it, unseen), each beside
+                // the row as it grows from its cells: its number, its
+                // frames, amounts and marks, and nothing standing apart on
+                // its line (the wording's tax caption before the orders).
+                std::vector<std::pair<const TControl*, TBox>> candidates;
                 for (const TControl* c : key.second->Children()) {
-                    const TBox b = BoxOf(c);
-                    if (!c->Visible() || SplitRow(c->Name()).second != no || b.T < cells.T - 3 ||
-                        b.T + b.H > cells.T + cells.H + 3)
+                    const TBox b = Clip(BoxOf(c), parent);
+                    if (!c->Visible() || b.W <= 0 || b.H <= 0 || SplitRow(c->Name()).second != no ||
+                        b.T < cells.T - 3 || b.T + b.H > cells.T + cells.H + 3)
                         continue;
-                    r.Box = Union(r.Box, b);
-                    r.Parts.push_back(b);
-                    if (c->Kind() == TControlKind::Shape &&
-                        std::count_if(r.Inputs.begin(), r.Inputs.end(), [&](int i) {
-                            return b.Holds(BoxOf(inputs_[static_cast<size_t>(i)].Control));
-                        }) >= 2)
-                        r.Frames.push_back(b);
+                    candidates.push_back({c, b});
+                }
+                for (bool grew = true; grew;) {
+                    grew = false;
+                    for (auto it = candidates.begin(); it != candidates.end(); ++it) {
+                        const TBox& b = it->second;
+                        if (b.L - (r.Box.L + r.Box.W) > Caption_Reach || r.Box.L - (b.L + b.W) > Caption_Reach)
+                            continue;
+                        r.Box = Union(r.Box, b);
+                        r.Parts.push_back(b);
+                        if (it->first->Kind() == TControlKind::Shape &&
+                            std::count_if(r.Inputs.begin(), r.Inputs.end(), [&](int i) {
+                                return b.Holds(BoxOf(inputs_[static_cast<size_t>(i)].Control));
+                            }) >= 2)
+                            r.Frames.push_back(b);
+                        candidates.erase(it);
+                        grew = true;
+                        break;
+                    }
                 }
                 grid = rows_.empty() || grid.W == 0 ? r.Box : Union(grid, r.Box);
                 rows_.push_back(r);
             }
-            groups_.push_back({grid, InputsIn(grid)});
+            groups_.push_back({grid, InputsIn(grid), true});
         }
     }
 
@@ -675,7 +723,17 @@ private:
             if (groups_[static_cast<size_t>(g)].Box.Holds(x, y) &&
                 (inside < 0 || groups_[static_cast<size_t>(inside)].Box.Area() > groups_[static_cast<size_t>(g)].Box.Area()))
                 inside = g;
-        if (inside >= 0) return Reach(Live(OnLine(groups_[static_cast<size_t>(inside)].Inputs, y, x), true));
+        if (inside >= 0) {
+            const TGroup& box = groups_[static_cast<size_t>(inside)];
+            if (!box.Grid) return Reach(Live(OnLine(box.Inputs, y, x), true));
+            // A grid's ground on a line beside its rows (between the
+            // categories' halves) as a row: the nearest that can take the
+            // focus of the rows on that line.
+            std::vector<int> live;
+            for (const int i : box.Inputs)
+                if (inputs_[static_cast<size_t>(i)].Control->CanFocus()) live.push_back(i);
+            return Reach(Live(OnLine(live, y, x), true));
+        }
         const int left = Beside(x, y, -1), right = Beside(x, y, +1);
         if (left < 0 || right < 0) return Nothing();
         const std::vector<int> a = OwnersAt(left, x, y), b = OwnersAt(right, x, y);
@@ -724,22 +782,26 @@ private:
         return Across(nearest, x);
     }
 
-    // A label: nothing when it heads a column or a box; else the input or
-    // box just after it on its line, directly or through the texts just
-    // after it ("工事名 を [ ]": a caption), else the input or box just
-    // before it with no input just after it (a note). A label over several
-    // lines of inputs reads the line pressed.
+    // A label: the input or box just after it on its line (a caption, even
+    // one standing over another input: the period's over the kind buttons),
+    // directly or through the texts just after it ("工事名 を [ ]"); else
+    // nothing when it heads a column or a box; else the input or box just
+    // before it with no input just after it (a note; a framed value after it
+    // is no input). A label over several lines of inputs reads the line
+    // pressed.
     std::vector<int> LabelOwners(size_t label, int x, int y, bool captionOnly = false) const {
         const TThing& l = things_[label];
-        if (l.Heading) return {};
         const int after = Next(l, y, +1, l.Tall);
         if (after >= 0) {
             const TThing& t = things_[static_cast<size_t>(after)];
-            if (t.Kind != TThingKind::Label) return OwnersAt(after, x, y);
-            if (std::vector<int> owners = LabelOwners(static_cast<size_t>(after), x, y, true); !owners.empty())
-                return owners;
+            if (t.Kind != TThingKind::Label) {
+                if (std::vector<int> owners = OwnersAt(after, x, y); !owners.empty()) return owners;
+            } else if (!l.Heading) {
+                if (std::vector<int> owners = LabelOwners(static_cast<size_t>(after), x, y, true); !owners.empty())
+                    return owners;
+            }
         }
-        if (captionOnly) return {};
+        if (captionOnly || l.Heading) return {};
         const int before = Next(l, y, -1, l.Tall);
         if (before >= 0 && things_[static_cast<size_t>(before)].Kind != TThingKind::Label) return OwnersAt(before, x, y);
         return {};
@@ -770,9 +832,10 @@ private:
         return static_cast<int>(lines.size());
     }
 
-    // The thing just beside a label on its side (within 16 pixels), in its
-    // box, on its line: one that shares at least half of the smaller height
-    // with it, and for a label over several lines one on the line pressed.
+    // The thing just beside a label on its side (within Caption_Reach), in
+    // its box, on its line: one that shares at least half of the smaller
+    // height with it, and for a label over several lines one on the line
+    // pressed.
     int Next(const TThing& l, int y, int side, bool tall) const {
         int best = -1, distance = INT_MAX;
         for (size_t i = 0; i < things_.size(); ++i) {
@@ -781,7 +844,7 @@ private:
             if (tall ? (y < t.Box.T || y >= t.Box.T + t.Box.H) : Overlap(l.Box, t.Box) * 2 < std::min(l.Box.H, t.Box.H))
                 continue;
             const int d = side > 0 ? t.Box.L - (l.Box.L + l.Box.W) : l.Box.L - (t.Box.L + t.Box.W);
-            if (d >= -1 && d <= 16 && d < distance) best = static_cast<int>(i), distance = d;
+            if (d >= -1 && d <= Caption_Reach && d < distance) best = static_cast<int>(i), distance = d;
         }
         return best;
     }
@@ -790,6 +853,10 @@ private:
         return std::min(a.T + a.H, b.T + b.H) - std::max(a.T, b.T);
     }
     static int VerticalTo(const TBox& b, int y) { return std::max({b.T - y, 0, y - (b.T + b.H - 1)}); }
+    static TBox Clip(const TBox& a, const TBox& b) {
+        const int l = std::max(a.L, b.L), t = std::max(a.T, b.T);
+        return {l, t, std::min(a.L + a.W, b.L + b.W) - l, std::min(a.T + a.H, b.T + b.H) - t};
+    }
     static TBox Union(const TBox& a, const TBox& b) {
         const int l = std::min(a.L, b.L), t = std::min(a.T, b.T);
         return {l, t, std::max(a.L + a.W, b.L + b.W) - l, std::max(a.T + a.H, b.T + b.H) - t};
@@ -817,25 +884,21 @@ private:
 
     // A row's input nearest the press, of those that can take the focus:
     // inside a frame around several of its inputs (the customer's name, the
-    // address), the frame's nearest; elsewhere the one whose frame (its own,
-    // or one around it and others of the row) is nearest.
+    // address: a box) the frame's input on the line pressed, nearest across,
+    // none between its lines or in its margins; elsewhere the input (with
+    // its own frame) nearest the press.
     std::vector<TTarget> InRow(const TRow& row, int x, int y) const {
         std::vector<int> live;
         for (const int i : row.Inputs)
             if (inputs_[static_cast<size_t>(i)].Control->CanFocus()) live.push_back(i);
-        const auto extent = [&](int i) {
-            for (const TBox& frame : row.Frames)
-                if (frame.Holds(BoxOf(inputs_[static_cast<size_t>(i)].Control))) return frame;
-            return inputs_[static_cast<size_t>(i)].Own;
-        };
         for (const TBox& frame : row.Frames)
             if (frame.Holds(x, y)) {
                 std::vector<int> held;
                 for (const int i : live)
                     if (frame.Holds(BoxOf(inputs_[static_cast<size_t>(i)].Control))) held.push_back(i);
-                return Live(Nearest(held, x, y, [&](int i) { return BoxOf(inputs_[static_cast<size_t>(i)].Control); }), true);
+                return Live(OnLine(held, y, x), true);
             }
-        return Live(Nearest(live, x, y, extent), true);
+        return Live(Nearest(live, x, y, [&](int i) { return inputs_[static_cast<size_t>(i)].Own; }), true);
     }
 
     template <class Extent>

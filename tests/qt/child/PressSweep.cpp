@@ -474,7 +474,8 @@ bool OpenProducts(THeadlessSession& s) { return s.Click("Edit_DenpSyousai_01") &
 
 const std::vector<THolder>& Holders() {
     static const std::vector<THolder> holders{
-        {"customer", Job_Denpyou, "Panel_ChooseKokyaku", true, {},
+        // "一覧" opens it and, pressed again, closes it.
+        {"customer", Job_Denpyou, "Panel_ChooseKokyaku", true, {"Label_KokyakuListSW"},
          [](THeadlessSession& s) { return s.Click("Label_KokyakuListSW"); }},
         {"product", Job_Denpyou, "Panel_SyouhinChoose", false,
          {"Label_Denpyou_NextPage", "Label_Denpyou_BeforePage", "CheckBox1_DenpyouTateEdit"}, OpenProducts,
@@ -741,8 +742,14 @@ private:
                 if ((i == 0 && j == 0) || (i && xs[1] == xs[0]) || (j && ys[1] == ys[0])) continue;
                 const TExpect& here = at(xs[i], ys[j]);
                 if (here.Kind != e.Kind) return {};
-                for (const TTarget& t : here.Targets)
-                    if (!e.Holds(t.Control)) e.Targets.push_back(t);
+                for (const TTarget& t : here.Targets) {
+                    // Reached on itself at one and passed on at the other:
+                    // the caret may stand where pressed.
+                    const auto known = std::find_if(e.Targets.begin(), e.Targets.end(),
+                                                    [&](const TTarget& k) { return k.Control == t.Control; });
+                    if (known == e.Targets.end()) e.Targets.push_back(t);
+                    else known->PassedOn = known->PassedOn && t.PassedOn;
+                }
             }
         return e;
     }
@@ -825,8 +832,16 @@ private:
             Fail(on + "belongs to nothing, focus moved to an input",
                  where + ": from " + NameOf(before) + " to " + NameOf(focused));
             right = false;
+        } else if (p.Expected.Kind == TExpect::Nothing && !form_.TypingDropped()) {
+            // The focus stayed (or was on that input already): typing must
+            // go nowhere all the same.
+            Fail(on + "belongs to nothing, typing not dropped", where + ": the focus on " + NameOf(focused));
+            right = false;
         } else if (p.Expected.Kind == TExpect::Input && !p.Expected.Holds(focused)) {
             Fail(on + "focus on another input", where + ": on " + NameOf(focused) + ", expected " + p.Expected.Names());
+            right = false;
+        } else if (p.Expected.Kind == TExpect::Input && form_.TypingDropped()) {
+            Fail(on + "belongs to an input, typing dropped", where + ": the focus on " + NameOf(focused));
             right = false;
         } else if (p.Expected.Kind == TExpect::Input && focused->Kind() == TControlKind::Edit) {
             const auto* edit = static_cast<const TEdit*>(focused);
@@ -1038,7 +1053,10 @@ private:
     }
 
     // After a press that belongs to nothing: a digit typed and Return change
-    // no store and no input's text.
+    // no store and no input's text, but for what the Return does as it would
+    // have without the press: the field last left stored as it stands (a
+    // blank one's default: the own company's years kept, its tax rate),
+    // never with the digit.
     bool TypeNowhere(const TPoint& p) {
         std::vector<const TControl*> shown;
         for (const TControl* c : form_.TopLevel())
@@ -1046,15 +1064,21 @@ private:
         const TImages before = Snapshot(session_);
         const auto texts = Texts();
         const TControl* focused = form_.ActiveControl();
+        const TAllowed own = stores_.For(focused);
         session_.Type(Typed);
         session_.Key(vk::Return);
         ++typed_;
+        const auto typedIn = [](const std::string& was, const std::string& now) {
+            return std::count(now.begin(), now.end(), Typed[0]) > std::count(was.begin(), was.end(), Typed[0]);
+        };
         const std::string kind = "typing after a press on " + Rowless(NameOf(Hit(p))) + ", which belongs to nothing: ";
         const std::string where = Where(p.X, p.Y) + ", the focus on " + NameOf(focused);
         for (const TChange& c : Changes(before, Snapshot(session_)))
-            Fail(kind + "a store changed", where + ": " + Describe(c));
+            if (!own.Permits(c, before) || typedIn(c.Old, c.Now))
+                Fail(kind + "a store changed", where + ": " + Describe(c));
         for (const auto& [edit, now] : Texts())
-            if (const auto was = texts.find(edit); was != texts.end() && was->second != now)
+            if (const auto was = texts.find(edit);
+                was != texts.end() && was->second != now && (edit != focused || typedIn(was->second, now)))
                 Fail(kind + "an input's text changed", where + ": \"" + Cp932_ToUtf8(was->second) + "\" became \"" +
                                                            Cp932_ToUtf8(now) + "\" in " + edit->Name());
         std::vector<const TControl*> after;
@@ -1110,9 +1134,11 @@ private:
         const int top = Denpyou_TopLine;
         session_.Key(vk::Return);
         // Behind a chooser that holds no lock, the Return stores what was
-        // typed: the chooser's pick never replaces it (where the grid did
-        // not move on under the cell).
-        if (holder_ && rules_.InGrid(input) && room >= std::strlen(Typed) && Denpyou_TopLine == top &&
+        // typed: the chooser's pick never replaces it in the description,
+        // where a pick goes (where the grid did not move on under the cell;
+        // a price's commit rounds a digit typed after its decimals away).
+        if (holder_ && rules_.InGrid(input) && rules_.CellOf(input)->Column == GridColumn_Syousai &&
+            room >= std::strlen(Typed) && Denpyou_TopLine == top &&
             static_cast<const TEdit*>(input)->Text().find(Typed) == std::string::npos)
             Fail(std::string("typing behind ") + holder_->Name + ": Return replaced what was typed",
                  Where(p.X, p.Y) + ": \"" + Cp932_ToUtf8(static_cast<const TEdit*>(input)->Text()) + "\" in " +

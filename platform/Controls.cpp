@@ -208,7 +208,6 @@ bool TEdit::InsertText(const std::string& cp932) {
 }
 
 void TEdit::UserChanged() {
-    modified_ = true;
     if (OnChange) OnChange(this);
     for (const TNotifyEvent& watch : watches_) watch(this);
 }

@@ -166,9 +166,6 @@ public:
     // focused or not: the focus leaves the edit after a commit, or the
     // commit's caller readies it for typing again (Edit_Trim).
     void SetTextAsStored(const std::string& text);
-    // Whether the user changed the text (typed, pasted, committed, deleted)
-    // since the edit last took the focus.
-    bool Modified() const { return modified_; }
 
     int MaxLength = 0;
     bool AutoSelect = true;
@@ -212,7 +209,6 @@ private:
     int caret_ = 0;
     int anchor_ = 0;
     std::vector<TNotifyEvent> watches_;
-    bool modified_ = false;
     // The text and selection as the edit lost the focus, for the focus given
     // back to it (TFocusWay::Back).
     std::string leftText_;

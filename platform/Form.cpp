@@ -61,7 +61,6 @@ void TForm::FocusControl(TControl* control, TFocusWay way) {
     if (left) NoteLeaving(left, leftDropped);
     if (left && left->OnExit) left->OnExit(left);
     if (focused_ != control) return;  // the focus-out sent the focus elsewhere
-    if (control->Kind() == TControlKind::Edit) static_cast<TEdit*>(control)->modified_ = false;
     if (control->OnEnter) {
         const TFocusWay outer = entering_;
         entering_ = way;

@@ -695,13 +695,6 @@ TEST_F(EditBytes, TextSetIntoTheFocusedEditShowsBare) {
     other->SetText(padded);
     EXPECT_EQ(other->Text(), padded);
     EXPECT_EQ(other->CaretPos(), 0);
-    EXPECT_FALSE(edit->Modified());
-    edit->SetText("");
-    form.InputText("y");
-    EXPECT_TRUE(edit->Modified());
-    other->SetFocus();
-    edit->SetFocus();
-    EXPECT_FALSE(edit->Modified());
 }
 
 TEST_F(EditBytes, ATruncatedLeadByteIsNotInserted) {

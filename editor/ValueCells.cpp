@@ -162,8 +162,7 @@ void TanniCommit(int row0, bool joined = false) {
     Commit(GridColumn_Tanni, Denpyou_CurRow, edit);
     if (!joined || !edit || !Denpyou_HasCursorRow() || Denpyou_IsSpecialLine(Denpyou_TopLine + Denpyou_CurRow))
         return;
-    const std::string unit = Str_CommitText(edit->Text(), Width(GridColumn_Tanni), TCommitForm::Left);
-    if (unit[0] != ' ') Tanni_Add(unit.c_str());
+    Tanni_AddShown(edit->Text());
 }
 
 void TanniKeyClosed(int row0, Word key) {

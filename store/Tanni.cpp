@@ -64,6 +64,11 @@ void Tanni_Add(const char* unit) {
     if (Tanni_Count < Tanni_Max) ++Tanni_Count;
 }
 
+void Tanni_AddShown(const std::string& shown) {
+    const std::string unit = Str_CommitText(shown, UnitWidth, TCommitForm::Left);
+    if (unit[0] != ' ') Tanni_Add(unit.c_str());
+}
+
 bool Tanni_Save() {
     std::vector<char> image;
     int fd = File_OpenReadWrite(Tanni_File.FileName);

@@ -3,6 +3,8 @@
 // to exit. An entry whose first byte is a blank is free.
 #pragma once
 
+#include <string>
+
 #include "store/MasterFields.h"
 #include "store/Record.h"
 
@@ -39,6 +41,9 @@ extern bool Tanni_Loaded;
 // list holds it already; with no free entry it replaces the last one.
 // Memory only: the list is saved at exit.
 void Tanni_Add(const char* unit);
+// A unit as a cell shows it, laid into its six bytes as the cell's commit
+// lays it, put into the list as Tanni_Add puts it; nothing for a blank one.
+void Tanni_AddShown(const std::string& shown);
 // Writes the 100 entries into the existing unit file. Returns whether the
 // file holds them (false also for a missing file).
 bool Tanni_Save();

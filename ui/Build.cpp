@@ -51,6 +51,14 @@ std::string Ui_RowName(const char* prefix, int row) {
     return std::string(prefix) + buf;
 }
 
+int Ui_RowOf(const std::string& name, const char* prefix) {
+    const std::string p = prefix;
+    if (name.size() != p.size() + 2 || name.compare(0, p.size(), p) != 0) return 0;
+    const char tens = name[p.size()], ones = name[p.size() + 1];
+    if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return 0;
+    return (tens - '0') * 10 + (ones - '0');
+}
+
 TLabel* Ui_BuildButton(TForm& form, const char* parent, const char* shapeName, const char* labelName, int left,
                        int top, int width, int height, int labelWidth, int labelHeight, const char* caption,
                        TColor color, int fontHeight, std::source_location where) {

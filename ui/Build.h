@@ -42,6 +42,8 @@ void Ui_BuildAll(TForm& form, const TControlSpec (&specs)[N],
 }
 // "Edit_DenpSyousai_" + row as two digits ("01" ... "20").
 std::string Ui_RowName(const char* prefix, int row);
+// The row a name made so stands for (1 ...); 0 when it is no such name.
+int Ui_RowOf(const std::string& name, const char* prefix);
 // A frame shape under a label that acts as a button (the menu, the bar,
 // the page labels): shape first, then the centred white label on it.
 // Returns the label.

@@ -100,7 +100,6 @@ void Focus_Take(int code) {
     Focus_Code = code;
 }
 
-
 void Popup_LockTake(const TLockHolder& holder) {
     if (!Popup_LockHeldBy(holder)) Lock_Holders.push_back(&holder);
     Lock_Apply();

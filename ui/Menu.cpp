@@ -1,7 +1,5 @@
 #include "ui/Menu.h"
 
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "ui/Build.h"
@@ -53,13 +51,8 @@ void Menu_CreateControls(TForm& form, const char* panel) {
 }
 
 bool Menu_ActsUnderLock(const TControl* control) {
-    for (const char* prefix : {"Label_Job_", "Shape_Job_"}) {
-        const std::string& name = control->Name();
-        const std::string p = prefix;
-        if (name.size() != p.size() + 2 || name.compare(0, p.size(), p) != 0) continue;
-        const int no = std::atoi(name.c_str() + p.size());
-        return no > 0 && Screen_OfMenu(no, false) != nullptr;
-    }
+    for (const char* prefix : {"Label_Job_", "Shape_Job_"})
+        if (const int no = Ui_RowOf(control->Name(), prefix)) return Screen_OfMenu(no, false) != nullptr;
     return false;
 }
 

@@ -56,8 +56,7 @@ bool UnitChooserKey(const TEditCell& cell, Word key) {
             // The unit taken joins the list also where the row held it already.
             TanniChoose_Return([&cell] {
                 Edit_Commit(cell);
-                const std::string unit = Padded(cell.Edit(), UnitWidth);
-                if (unit[0] != ' ') Tanni_Add(unit.c_str());
+                if (const TEdit* edit = cell.Edit()) Tanni_AddShown(edit->Text());
             });
             return true;
         case vk::Up: Tanni_ChooseUp(); return true;

@@ -1,6 +1,5 @@
 #include "masters/products/SyouhinHinsyu.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -67,13 +66,8 @@ void Closed() {
 // cells of the products (not the empty row's) move it to theirs.
 bool LiveUnderChooser(const TControl* control) {
     const std::string& name = control->Name();
-    const auto row = [&name](const std::string& prefix) {
-        return name.size() == prefix.size() + 2 && name.compare(0, prefix.size(), prefix) == 0
-                   ? std::atoi(name.c_str() + prefix.size())
-                   : 0;
-    };
-    if (row("Label_Syouhin_Hinsyu_") > 0) return true;
-    const int named = row(Syouhin_Cells[SyouhinColumn_Name].Edit);
+    if (Ui_RowOf(name, "Label_Syouhin_Hinsyu_") > 0) return true;
+    const int named = Ui_RowOf(name, Syouhin_Cells[SyouhinColumn_Name].Edit);
     return named > 0 && Syouhin_Top + named - 1 < Syouhin_Count;
 }
 

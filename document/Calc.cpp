@@ -110,17 +110,23 @@ void Round_SetFromJisya() { Round_Mode = Num_ReadInt(Jisya_Field[JisyaField_Hasu
 
 std::string Denpyou_PriceText(double price, int decimals, bool left, const char* source) {
     if (std::isnan(price)) price = 0;
-    if (decimals > 0 && Num_FitsReal(price, PriceWidth, decimals))
-        return Num_FormatReal(price, PriceWidth, decimals, left);
-    const long double whole = std::trunc(static_cast<long double>(price));
-    const bool fits = whole >= Num_IntMin(PriceWidth) && whole <= Num_IntMax(PriceWidth);
-    if (!fits && source) {
-        const std::string typed = Bare(source);
-        const size_t width = PriceWidth;
-        if (!typed.empty() && typed.size() <= width)
-            return left ? typed + std::string(width - typed.size(), ' ') : std::string(width - typed.size(), ' ') + typed;
+    std::string shown;
+    if (decimals > 0 && Num_FitsReal(price, PriceWidth, decimals)) {
+        shown = Num_FormatReal(price, PriceWidth, decimals, left);
+    } else {
+        const long double whole = std::trunc(static_cast<long double>(price));
+        shown = Num_FormatInt(ToInt64(whole), PriceWidth, left);  // held at the field's limits
     }
-    return Num_FormatInt(ToInt64(whole), PriceWidth, left);
+    // The form may show another price than its text holds: decimals it has
+    // no room for (" 3000.021" as 3000 or 3000.0), a whole number too large.
+    // The text itself then, as the field holds it.
+    if (source && Num_ReadReal(shown.c_str()) != price) {
+        const std::string own = Bare(source);
+        const size_t width = PriceWidth;
+        if (!own.empty() && own.size() <= width)
+            return left ? own + std::string(width - own.size(), ' ') : std::string(width - own.size(), ' ') + own;
+    }
+    return shown;
 }
 
 std::int64_t Round_Value(long double x, int mode) {

@@ -46,10 +46,12 @@ double Denpyou_SankouTanka(double t, double tr, double s, double sr, int mode);
 // one-decimal form ("%9.1f", "%-9.1f" when left), or, where that does not
 // fit, the whole number toward zero ("%9d"); with decimals 0 the whole
 // number alone. Read back, the text is the price (to its shown decimal), so
-// a cell passed through stores what it showed. A price whose whole number
-// does not fit either shows source, the text it was read from, when that
-// fits (a price typed with an exponent, such as 2e9); otherwise it is held
-// at the field's limits.
+// a cell passed through stores what it showed. A price that form does not
+// show as it is, with more decimals than it shows (3000.021) or a whole
+// number that does not fit (a price typed with an exponent, such as 2e9),
+// shows source, the text it was read from, when that fits: what the screen
+// shows is what the field holds. Otherwise it is held at the field's
+// limits.
 std::string Denpyou_PriceText(double price, int decimals, bool left, const char* source = nullptr);
 
 // The numbers of one detail row, as typed.
@@ -66,7 +68,8 @@ struct TDenpyouLineValues {
 // What the line calculation shows and stores for one row.
 struct TDenpyouLineResult {
     std::string SankouText;   // reference price, Denpyou_PriceText left-aligned, or nine blanks
-    std::string JitubaiText;  // actual unit price, its whole number (Denpyou_PriceText), or nine blanks
+    std::string JitubaiText;  // actual unit price, its whole number or the text typed where that
+                              // hides decimals (Denpyou_PriceText), or nine blanks
     std::string AmountText;   // "%10ld" or ten blanks
     std::int64_t Amount = 0;  // as written in AmountText
     bool Nebiki = false;      // a discount line: the stored actual price is kept

@@ -111,7 +111,8 @@ TEST_F(CalcTest, LineComputeTable) {
 }
 
 // A price shows with one decimal, or as its whole number where that does not
-// fit the nine bytes, so that the text read back is the price.
+// fit the nine bytes, so that the text read back is the price; one that form
+// would show as another price shows the text it was read from.
 TEST_F(CalcTest, PricesShowAsTextsThatReadBackAsThePrice) {
     const double infinity = std::numeric_limits<double>::infinity();
     const struct {
@@ -130,6 +131,12 @@ TEST_F(CalcTest, PricesShowAsTextsThatReadBackAsThePrice) {
         {2e9, 1, false, "      2e9", "      2e9"},  {-1e9, 0, false, " -1e9 ", "     -1e9"},
         {infinity, 1, false, "1e999", "    1e999"}, {2e9, 1, false, nullptr, "999999999"},
         {-2e9, 0, true, nullptr, "-99999999"},
+        // Decimals the form has no room for: the text as the field holds it;
+        // a price the form shows as it is keeps the form.
+        {3000.021, 0, false, " 3000.021", " 3000.021"}, {3000.021, 1, false, "3000.021 ", " 3000.021"},
+        {3000.5, 0, false, "   3000.5", "   3000.5"},   {-0.05, 1, true, "    -0.05", "-0.05    "},
+        {3000, 1, false, "     3000", "   3000.0"},    {3000.5, 1, false, "  3000.50", "   3000.5"},
+        {3000.021, 1, false, nullptr, "   3000.0"},
     };
     for (const auto& c : cases) {
         const std::string shown = Denpyou_PriceText(c.Price, c.Decimals, c.Left, c.Source);

@@ -59,6 +59,47 @@ TEST_F(ValueCellsTest, APricedLineTypedWithReturnThroughEveryCell) {
     EXPECT_EQ(std::string(Tanni_List[0]), "式    ");
 }
 
+// An actual price shows what its field holds: decimals the price forms have
+// no room for show as the field holds them, after the commit, when the row
+// is drawn again and when another cell of the line works it out again; a
+// whole number shows whole after its commit and with one decimal when drawn.
+TEST_F(ValueCellsTest, AnActualPriceShowsWhatItsFieldHolds) {
+    const struct {
+        const char* Typed;
+        const char* Stored;  // and shown after the commit
+        const char* Drawn;
+        const char* Worked;  // shown once the quantity is changed
+        const char* Amount;  // by 1000, then by 2000
+        const char* Amount2;
+    } cases[] = {
+        {"3000.021", " 3000.021", " 3000.021", " 3000.021", "   3000021", "   6000042"},
+        {"3000.5", "   3000.5", "   3000.5", "   3000.5", "   3000500", "   6001000"},
+        {"-0.05", "    -0.05", "    -0.05", "    -0.05", "       -50", "      -100"},
+        {"3000", "     3000", "   3000.0", "     3000", "   3000000", "   6000000"},
+    };
+    SetLineField(0, LineField_Tanka, "3000", true);
+    SetLineField(0, LineField_TankaRitu, "100", true);
+    SetLineField(0, LineField_Suuryou, "1000", true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        ShowFrom(0);
+        Click("Edit_DenpJitubaiTanka_01");
+        Edit("Edit_DenpJitubaiTanka_01")->SetText(c.Typed);
+        Key(vk::Return);
+        EXPECT_EQ(LineField(0, LineField_JitubaiTanka), c.Stored);
+        EXPECT_EQ(Text("Edit_DenpJitubaiTanka_01"), c.Stored);
+        EXPECT_EQ(Text("Label_DenpSyoukei_01"), c.Amount);
+        ShowFrom(0);
+        EXPECT_EQ(Text("Edit_DenpJitubaiTanka_01"), c.Drawn);
+        Click(Suuryou(1));
+        Edit(Suuryou(1))->SetText("2000");
+        Key(vk::Return);
+        EXPECT_EQ(Text("Edit_DenpJitubaiTanka_01"), c.Worked);
+        EXPECT_EQ(Text("Label_DenpSyoukei_01"), c.Amount2);
+        SetLineField(0, LineField_Suuryou, "1000", true);
+    }
+}
+
 TEST_F(ValueCellsTest, CommitFormsOfQuantitiesAndRates) {
     const struct {
         const char* Prefix;

@@ -114,13 +114,18 @@ void CommitDatePart(const char* edit, int lo, int hi, char* field) {
 }
 
 // A document without a creation year takes it from the era-year edit, with
-// the month and day edits, as it is stored.
+// the month and day edits, as it is stored: today's year while the edit
+// shows today's era year (never read back, which from 2045 on, Reiwa 27,
+// would give a Heisei year), else the era year typed.
 void CompleteCreationDate() {
     if (Num_ReadInt(Denpyou_Field[DenpyouField_MakeYear]) != 0) return;
     CommitDatePart("Edit_DenpMakeMonth", 1, 12, Denpyou_Field[DenpyouField_MakeMonth]);
-    const int era = Num_ReadDatePart(EditText("Edit_DenpMakeYear"));
-    int year = era < 27 ? 2018 + era : 1988 + era;  // Reiwa below 27, Heisei from 27
-    if (era == 32 && Num_ReadInt(Denpyou_Field[DenpyouField_MakeMonth]) >= 5) year = 2018 + era;
+    int year = Denpyou_HeldYearShown(Date_Make);
+    if (year == 0) {
+        const int era = Num_ReadDatePart(EditText("Edit_DenpMakeYear"));
+        year = era < 27 ? 2018 + era : 1988 + era;  // Reiwa below 27, Heisei from 27
+        if (era == 32 && Num_ReadInt(Denpyou_Field[DenpyouField_MakeMonth]) >= 5) year = 2018 + era;
+    }
     Num_WriteInt(Denpyou_Field[DenpyouField_MakeYear], 4, year);
     CommitDatePart("Edit_DenpMakeDay", 1, 31, Denpyou_Field[DenpyouField_MakeDay]);
 }

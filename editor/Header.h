@@ -87,4 +87,10 @@ void Denpyou_CommitHeaderField(int field);
 // The era-year step of a date: the year cell shown in its era (Heisei up to
 // April 2019, Reiwa from May 2019) by the month cell, and the Western year
 // into DenpyouField_MakeYear or DenpyouField_YoukouYear.
+// A year cell showing the era year of the year its date holds keeps that
+// year, whatever it is: only a year typed over is read.
 void Denpyou_CommitEraYear(THeaderDate date);
+// The Western year a date holds (a creation date without one: today's, which
+// it shows) when its year cell shows that year's era year by the month cell,
+// else 0 (typed over, or no year).
+int Denpyou_HeldYearShown(THeaderDate date);

@@ -27,6 +27,7 @@ const TEraCase Era_Cases[] = {
     {"30", " 4", "30", "2018", "2018"}, {"32", " 1", " 2", "2020", "2020"},
     {"35", " 1", " 5", "2023", "2023"}, {"99", " 1", "69", "2087", "2087"},
     {"-1", " 1", "-1", "2017", "2017"}, {"05", " 1", "05", "2023", "2023"},
+    {"79", " 1", "49", "2067", "2067"},
     // No non-zero number: the creation date takes 2019, a validity date no year.
     {"0", " 1", "  ", "2019", "    "}, {"", " 1", "  ", "2019", "    "},
     {"x", " 1", "  ", "2019", "    "},
@@ -47,6 +48,55 @@ TEST_F(HeaderTest, YearCommitFollowsTheEraRule) {
         EXPECT_EQ(Text("Edit_DenpYoukouYear"), c.Shown);
         EXPECT_EQ(Field(DenpyouField_YoukouYear), c.Youkou);
     }
+}
+
+// A year only shown is never read again: a stored year stays whatever it is
+// (from 2045 on its era year, Reiwa 27 and above, reads as Heisei; an
+// earlier era's as Reiwa) however its cell is left, and when its month is
+// changed within the era; 2019 shows its era by the month.
+TEST_F(HeaderTest, AYearOnlyShownKeepsItsStoredYear) {
+    const struct {
+        const char* Year;
+        const char* Month;
+        const char* Shown;
+        const char* OtherMonth;  // the same era
+    } years[] = {
+        {"2067", " 6", "49", "10"}, {"2045", " 1", "27", "10"}, {"2049", "12", "31", " 4"},
+        {"2050", " 5", "32", "10"}, {"2087", " 1", "69", "10"}, {"2014", " 3", "26", "10"},
+        {"2019", " 4", "31", " 3"}, {"2019", " 5", " 1", " 6"},
+    };
+    struct TDate {
+        DenpyouField Year;
+        const char* YearEdit;
+        const char* MonthEdit;
+    };
+    const TDate dates[] = {{DenpyouField_MakeYear, "Edit_DenpMakeYear", "Edit_DenpMakeMonth"},
+                           {DenpyouField_YoukouYear, "Edit_DenpYoukouYear", "Edit_DenpYoukouMonth"}};
+    const char* const ways[] = {"Tab", "Return", "a press on another field", "the month changed"};
+    for (const auto& y : years)
+        for (const TDate& d : dates)
+            for (const char* way : ways) {
+                SCOPED_TRACE(std::string(y.Year) + "-" + y.Month + " " + d.YearEdit + ", " + way);
+                Focus("Edit_DenpKokyakuName_1");
+                std::memcpy(Denpyou_Field[d.Year], y.Year, 4);
+                std::memcpy(Denpyou_Field[d.Year + 1], y.Month, 2);
+                Denpyou_ShowHeader();
+                ASSERT_EQ(Text(d.YearEdit), y.Shown);
+                if (std::string(way) == "the month changed") {
+                    Focus(d.MonthEdit);
+                    Edit(d.MonthEdit)->SetText(y.OtherMonth);
+                    Key(vk::Return);
+                    ASSERT_EQ(Field(static_cast<DenpyouField>(d.Year + 1)), y.OtherMonth);
+                } else {
+                    Focus(d.YearEdit);
+                    if (std::string(way) == "Tab") Key(vk::Tab);
+                    else if (std::string(way) == "Return") Key(vk::Return);
+                    else Click("Edit_DenpPlace");
+                    ASSERT_NE(Focused(), d.YearEdit);
+                }
+                EXPECT_EQ(Field(d.Year), y.Year);
+                EXPECT_EQ(Text(d.YearEdit), y.Shown);
+            }
 }
 
 TEST_F(HeaderTest, MonthAndDayKeepTheTypedTextInRangeElseBlanks) {

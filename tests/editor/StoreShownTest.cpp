@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "editor/EditorScreen.h"
 #include "store/Jisya.h"
 #include "store/Tanni.h"
 
@@ -189,6 +190,37 @@ TEST_F(StoreShownTest, ARefusedStoreLeavesTheFieldToCommitAgain) {
             F1(bar);
             ASSERT_EQ(Denpyou_Count, ++n);
             EXPECT_EQ(Trimmed(Stored(n, k)), "1234");
+        }
+}
+
+// A year its cell only shows is stored as the year it is, never read back
+// from its era year (from 2045 on, Reiwa 27 and above, it would read as
+// Heisei): a new document's today, and a stored document's years with the
+// focus in their cells or walked through them by Tab.
+TEST_F(StoreShownTest, F1StoresAYearItsCellOnlyShowsAsItIs) {
+    Session.SetToday({2045, 6, 1, 9, 0, 0});
+    Denpyou_ShowNewDocument();
+    ASSERT_EQ(Text("Edit_DenpMakeYear"), "27");
+    // Heisei 79 typed: 2067, shown in its era.
+    Do(Then({{.Click = "Edit_DenpYoukouYear", .Type = "79", .Key = vk::Return}}));
+    ASSERT_EQ(Text("Edit_DenpYoukouYear"), "49");
+    Key(vk::F1);
+    ASSERT_EQ(Denpyou_Count, 1);
+    EXPECT_EQ(Stored(1, DenpyouField_MakeYear), "2045");
+    EXPECT_EQ(Stored(1, DenpyouField_YoukouYear), "2067");
+    for (const char* year : {"Edit_DenpMakeYear", "Edit_DenpYoukouYear"})
+        for (const bool tab : {false, true}) {
+            SCOPED_TRACE(std::string(year) + (tab ? ", walked through by Tab" : ""));
+            Click(Syousai(1));  // the header's bar set again on the way back (F7 on)
+            Click("Edit_DenpKokyakuName_1");
+            Key(vk::F7);
+            ASSERT_EQ(Text("Label_DenpyouRec"), "1");
+            Click(year);
+            if (tab) Key(vk::Tab);
+            Key(vk::F1);
+            ASSERT_EQ(Denpyou_Count, 1);
+            EXPECT_EQ(Stored(1, DenpyouField_MakeYear), "2045");
+            EXPECT_EQ(Stored(1, DenpyouField_YoukouYear), "2067");
         }
 }
 

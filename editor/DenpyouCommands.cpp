@@ -131,12 +131,16 @@ void CompleteCreationDate() {
 }
 
 // Shows record n of the file in the editor. A record that cannot be read
-// leaves the editor as it was and returns false.
-bool ShowRecord(int n) {
+// is told, as the start-up tells it, and leaves the editor as it was: its
+// document, number, breakdown title and focus.
+void ShowRecord(int n) {
     // (Record_Read, unlike Denpyou_ReadRecord, tells whether it read: the
     // buffer of a failed read still holds another document, which a later
     // store would write under this record.)
-    if (!Record_Read(Denpyou_File, n)) return false;
+    if (!Record_Read(Denpyou_File, n)) {
+        Message_NotRead(Denpyou_File.FileName);
+        return;
+    }
     Denpyou_CurRow = 0;
     Denpyou_TopLine = 0;
     Denpyou_CurRec = n;
@@ -149,7 +153,6 @@ bool ShowRecord(int n) {
     Denpyou_ShowKind();
     Denpyou_ForgetTyped();
     FocusFirstHeaderField();
-    return true;
 }
 
 }  // namespace
@@ -296,17 +299,25 @@ void Denpyou_New() {
     Denpyou_SetCaptions();
 }
 
+// The breakdown title starts over with every step, also one that finds no
+// document to step to; a document stepped to takes its own (ShowRecord),
+// and one that cannot be read leaves the shown document's.
 void Denpyou_ShowBefore() {
-    Utiwake_Kind = 0;
-    if (!Command_IsEnabled(vk::F7) || Denpyou_CurRec <= 1 || Job_Current != Job_Denpyou) return;
+    if (!Command_IsEnabled(vk::F7) || Denpyou_CurRec <= 1 || Job_Current != Job_Denpyou) {
+        Utiwake_Kind = 0;
+        return;
+    }
     ShowRecord(Denpyou_CurRec - 1);
 }
 
 void Denpyou_ShowNext() {
-    Utiwake_Kind = 0;
-    if (!Command_IsEnabled(vk::F8) || Denpyou_CurRec >= Denpyou_Count + 1 || Job_Current != Job_Denpyou) return;
+    if (!Command_IsEnabled(vk::F8) || Denpyou_CurRec >= Denpyou_Count + 1 || Job_Current != Job_Denpyou) {
+        Utiwake_Kind = 0;
+        return;
+    }
     if (Denpyou_CurRec + 1 == Denpyou_Count + 1) {
         // Past the last stored document: a new one.
+        Utiwake_Kind = 0;
         Denpyou_CurRow = 0;
         Denpyou_TopLine = 0;
         Denpyou_CurRec = Denpyou_Count + 1;

@@ -319,15 +319,32 @@ TEST_F(DocCommandsTest, StepsThroughTheStoredDocuments) {
     EXPECT_EQ(Text("Label_DenpyouKind"), "伝票の追加");
 }
 
-TEST_F(DocCommandsTest, AStepToARecordThatCannotBeReadLeavesTheEditorAlone) {
-    Start(StoredDoc(1, "A社") + StoredDoc(2, "B社"));
+// F7 and F8 whose read fails say so, as the start-up does, and leave the
+// editor as it was: the document, its number, its breakdown title, the focus.
+TEST_F(DocCommandsTest, AStepToARecordThatCannotBeReadSaysSoAndLeavesTheEditorAlone) {
+    Start(StoredDoc(1, "A社") + StoredDoc(2, "B社") + StoredDoc(3, "C社"));
+    Before();
     Before();
     ASSERT_EQ(Denpyou_CurRec, 2);
-    FileFault_Plan(TFileOp::Read, 1);  // the record's read fails
-    Before();
-    EXPECT_EQ(Denpyou_CurRec, 2);
-    EXPECT_EQ(Text("Edit_DenpKokyakuName_1"), "B社");
-    EXPECT_EQ(std::string(Denpyou_Field[DenpyouField_KokyakuName_1], 3), "B社");
+    Utiwake_Kind = 2;
+    Edit("Edit_DenpKoujiName_1")->SetFocus();
+    const std::string shown = Text("Edit_DenpKokyakuName_1");
+    size_t told = 0;
+    for (const bool next : {false, true}) {
+        SCOPED_TRACE(next ? "F8" : "F7");
+        FileFault_Plan(TFileOp::Read, 1);  // the record's read fails
+        if (next) Next();
+        else Before();
+        ASSERT_EQ(Session.Messages().size(), ++told);
+        EXPECT_EQ(Session.Messages().back(), "Denpyou.620を読み込めませんでした。");
+        EXPECT_EQ(Denpyou_CurRec, 2);
+        EXPECT_EQ(Text("Label_DenpyouRec"), "2");
+        EXPECT_EQ(Text("Edit_DenpNo"), Number10(2));
+        EXPECT_EQ(Text("Edit_DenpKokyakuName_1"), shown);
+        EXPECT_EQ(std::string(Denpyou_Field[DenpyouField_KokyakuName_1], 3), "B社");
+        EXPECT_EQ(Utiwake_Kind, 2);
+        EXPECT_EQ(Session.FocusedName(), "Edit_DenpKoujiName_1");
+    }
 }
 
 TEST_F(DocCommandsTest, NewDocumentSetsTheHeadersBar) {

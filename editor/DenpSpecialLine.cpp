@@ -7,6 +7,7 @@
 #include "editor/DenpyouTyped.h"
 #include "editor/Display.h"
 #include "editor/Grid.h"
+#include "editor/SyouhinChoose.h"
 #include "store/Denpyou.h"
 #include "store/Jisya.h"
 #include "store/Number.h"
@@ -134,6 +135,7 @@ void Denpyou_SpecialLine(int button) {
     Denpyou_LineFieldAt(line, LineField_Kind)[0] = b.Kind;
     Denpyou_LineFieldAt(line, LineField_Kind)[1] = '\0';
     Denpyou_NoteTyped();
+    SyouhinChoose_LineWritten();  // Return keeps it, with what is typed after its caption
     for (int j = LineField_Tanka; j <= LineField_Kingaku; ++j)
         Str_Spaces(Denpyou_LineFieldAt(line, j), Denpyou_LineWidth[j]);
     if (b.Shiki && Num_ReadInt(Jisya_Field[JisyaField_ZeiTanni]) != 0) {

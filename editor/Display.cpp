@@ -8,6 +8,7 @@
 #include "editor/DenpSpecialLine.h"
 #include "editor/EditorScreen.h"
 #include "editor/Grid.h"
+#include "editor/SyouhinChoose.h"
 #include "store/Denpyou.h"
 #include "store/Jisya.h"
 #include "store/Number.h"
@@ -153,6 +154,9 @@ void Denpyou_ShowLines() {
     if (Denpyou_TopLine < 0 || Denpyou_TopLine > Denpyou_TopLineMax) return;
     Round_SetFromJisya();
     for (int r = 0; r < Denpyou_GridRows; ++r) ShowRow(r);
+    // The focused description shows its line as stored, anew: the open
+    // product chooser stands on that.
+    if (SyouhinChoose_Shown()) SyouhinChoose_NoteCell();
 }
 
 void Denpyou_ShowRow(int r) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "editor/CommandBarMode.h"
@@ -88,6 +89,10 @@ const THinsyuChooseHost Hinsyu_Host{
     .Live = LiveUnderHinsyu,
 };
 
+// The words the cursor's description showed when the chooser last stood on
+// it; none once a special line was written into the line.
+std::optional<std::string> Noted;
+
 // A new window: the first category, no hit.
 void SyouhinChoose_Reset() {
     SyouhinChoose_Hinsyu = 0;
@@ -95,7 +100,18 @@ void SyouhinChoose_Reset() {
     SyouhinChoose_Top = 0;
     SyouhinChoose_Row = 0;
     std::fill(std::begin(SyouhinChoose_Hits), std::end(SyouhinChoose_Hits), 0);
+    Noted.reset();
 }
+
+// The words a cell shows, without the blank fill around them: a cell that
+// has the focus shows its field bare, one that lost it shows it filled out.
+std::string Words(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \n") - first + 1);
+}
+
+const TEdit* CursorCell() { return Grid_Edit(GridColumn_Syousai, Denpyou_CurRow); }
 
 bool Ticked() {
     const TCheckBox* box = Ui_CheckBox("CheckBox1_DenpyouTateEdit");
@@ -216,6 +232,18 @@ void SyouhinChoose_HinsyuChange() {
     }
     const TLabel* listed = Ui_Label("Labe_SyouhinChoose_HinsyuName");
     HinsyuChoose_Open(listed ? Hinsyu_FindNamed(listed->Caption.c_str()) : -1);
+}
+
+void SyouhinChoose_NoteCell() {
+    const TEdit* cell = CursorCell();
+    Noted = cell ? std::optional(Words(cell->Text())) : std::nullopt;
+}
+
+void SyouhinChoose_LineWritten() { Noted.reset(); }
+
+bool SyouhinChoose_CellWritten() {
+    const TEdit* cell = CursorCell();
+    return cell && (!Noted || Words(cell->Text()) != *Noted);
 }
 
 void SyouhinChoose_Register() {

@@ -100,6 +100,24 @@ void SyouhinChoose_HinsyuChange();
 // A key in the description cell while it is shown: its own key map.
 void SyouhinChoose_KeyDown(Word key);
 
+// Return takes the product under the cursor only while the description cell
+// shows the words it showed when the chooser last stood on it: as it opened,
+// took a product, came onto the line (the grid's cursor or window moved) or
+// moved its own cursor (keys, the wheel, "▲" and "▼", a category listed).
+// Words written into the cell since (typed, deleted, pasted, a special
+// line's caption) are the line's own, which Return keeps as it does with the
+// chooser closed. The blanks around the words, a field's fill, are no part
+// of what it shows.
+//
+// The cursor row's description as it shows now is what the chooser stands
+// on.
+void SyouhinChoose_NoteCell();
+// A special line written into the cursor's line by its button: the line is
+// the user's own, whatever its description shows.
+void SyouhinChoose_LineWritten();
+// Whether the description has been written into since (above).
+bool SyouhinChoose_CellWritten();
+
 // Its record (shown over the editor; F1, F4, F5, F6 and F9 from the bar;
 // the wheel moves its cursor; any menu click and the exit close it) and its
 // host of the category chooser.

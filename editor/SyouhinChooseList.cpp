@@ -35,10 +35,12 @@ void SetCaption(const std::string& label, const std::string& text) {
     if (TLabel* l = Ui_Label(label.c_str())) l->SetCaption(text);
 }
 
-// The rows moved under the cursor, or the cursor over them.
+// The rows moved under the cursor, or the cursor over them: another product
+// under it, which Return takes over the words the description shows now.
 void Repaint(TListMove move) {
     if (move.Page) SyouhinChoose_ShowPage();
     if (move.Cursor) SyouhinChoose_MarkLine();
+    if (move) SyouhinChoose_NoteCell();
 }
 
 }  // namespace
@@ -64,6 +66,7 @@ void SyouhinChoose_LoadHinsyu() {
     if (SyouhinChoose_HitCount == 0) SyouhinChoose_Row = -1;
     SyouhinChoose_ShowPage();
     SyouhinChoose_MarkLine();
+    SyouhinChoose_NoteCell();  // the cursor on the first row of the list
 }
 
 void SyouhinChoose_ShowPage() {

@@ -45,6 +45,7 @@ bool SyouhinChoose_Apply() {
     Denpyou_LineFieldAt(line, LineField_Kind)[1] = '\0';
     Syouhin_SplitRecord();
     DenpyouLine_SetSyouhin();
+    SyouhinChoose_NoteCell();  // the next Return may take another
     return true;
 }
 

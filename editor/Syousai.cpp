@@ -73,7 +73,8 @@ void Edit_DenpSyousai_Enter(int row) {
         Denpyou_CommandMode = TCommandMode::Syousai;
         Denpyou_SetCommandBar(TCommandMode::Syousai);
     }
-    if (Denpyou_CurRow != row - 1) {
+    const bool moved = Denpyou_CurRow != row - 1;
+    if (moved) {
         Denpyou_CurRow = row - 1;
         if (SyouhinChoose_Shown()) SyouhinChoose_MoveTo(SyouhinChoose_TopForRow(row));
     }
@@ -82,6 +83,10 @@ void Edit_DenpSyousai_Enter(int row) {
     Focus_Take(code);
     HinsyuChoose_CodeSaved = code;
     Grid_TrimForTyping(GridColumn_Syousai, Grid_Edit(GridColumn_Syousai, row - 1));
+    // The open chooser stands on the line it came onto; the focus back on
+    // the same line (from the category chooser) leaves what was typed the
+    // line's own.
+    if (moved && SyouhinChoose_Shown()) SyouhinChoose_NoteCell();
 }
 
 void Edit_DenpSyousai_Exit(int row) {
@@ -93,8 +98,17 @@ void Edit_DenpSyousai_Exit(int row) {
 }
 
 void Edit_DenpSyousai_KeyDown(int row, Word key) {
-    // While the product chooser is shown its own key map takes the keys.
+    // While the product chooser is shown its own key map takes the keys,
+    // but for Return on words written into the line since the chooser last
+    // stood on it: the line is kept as it shows, stored as with the chooser
+    // closed (a special line stays one), and the chooser closes, also when
+    // several lines are being filled, since nothing was picked.
     if (SyouhinChoose_Shown()) {
+        if (key == vk::Return && SyouhinChoose_CellWritten()) {
+            SyouhinChoose_Close();
+            Syousai_Return(row);
+            return;
+        }
         SyouhinChoose_KeyDown(key);
         return;
     }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "editor/SyouhinChoose.h"
 #include "masters/categories/HinsyuChoose.h"
@@ -211,6 +212,94 @@ TEST_F(SyouhinChooseTest, APressOnADescriptionClosesItAndTheTypingStays) {
         Type("手入力");
         Key(vk::Return);
         EXPECT_EQ(LineField(c.Line, LineField_Syousai), Padded("手入力", 50));
+    }
+}
+
+// Return takes the product under the cursor only while the description
+// shows what it showed when the chooser last stood on it: as it opened, took
+// a product, came onto the line, moved its cursor. Words written into the
+// line since (a paste puts its text as typing does) are the line's own:
+// Return stores them as with the chooser closed, a special line staying one,
+// and the chooser closes. Lines 1, 2 and 21 read "配線", "照明" and "幹線";
+// the chooser opens on line 1, the first of 25 products listed.
+TEST_F(SyouhinChooseTest, ReturnKeepsWhatWasWrittenIntoTheLine) {
+    struct TStep {
+        const char* Click = nullptr;
+        Word Key = 0;
+        const char* Type = nullptr;
+        int Wheel = 0;  // notches, below 0 down; three a step
+    };
+    const TStep Return{.Key = vk::Return};
+    const TStep Subtotal{.Click = "Label_Denp_SyoukeiLine"};
+    const TStep SeveralLines{.Click = "CheckBox1_DenpyouTateEdit"};
+    const TStep Typed{.Type = "工事"};
+    const TStep Back{.Key = vk::Back};
+    const struct {
+        const char* Case;
+        std::vector<TStep> Steps;
+        int Line;                       // the line looked at, from 0
+        std::string Kind, Description;  // its kind and description before the blank fill
+        bool Open;                      // the chooser after the steps
+        std::string Focus;
+    } cases[] = {
+        {"a special line, a name", {Subtotal, {.Type = "（電気）"}, Return}, 0, "3", "小計（電気）", false, Syousai(2)},
+        {"a special line alone", {Subtotal, Return}, 0, "3", "小計", false, Syousai(2)},
+        // The button again over its own caption changes no word, and is
+        // the user's word on the line all the same.
+        {"a special line over its own", {Subtotal, {.Key = vk::Down}, Subtotal, Return}, 0, "3", "小計", false,
+         Syousai(2)},
+        {"typed", {Typed, Return}, 0, " ", "配線工事", false, Suuryou(1)},
+        {"Backspace", {Back, Return}, 0, " ", "配", false, Suuryou(1)},
+        {"Delete", {{.Key = vk::Left}, {.Key = vk::Delete}, Return}, 0, " ", "配", false, Suuryou(1)},
+        {"all deleted", {Back, Back, Return}, 0, " ", "", false, Suuryou(1)},
+        {"typed, the category chooser opened and closed", {Typed, {.Key = vk::F1}, {.Key = vk::F9}, Return}, 0, " ",
+         "配線工事", false, Suuryou(1)},
+        // Nothing was picked: the chooser closes with several lines too.
+        {"typed, several lines", {SeveralLines, Typed, Return}, 0, " ", "配線工事", false, Suuryou(1)},
+
+        // The cell shows again what it showed: the product is taken.
+        {"typed and taken back", {Typed, Back, Back, Return}, 0, " ", "商品1", false, Syousai(1)},
+        {"the arrows", {{.Key = vk::Down}, {.Key = vk::Down}, {.Key = vk::Up}, Return}, 0, " ", "商品2", false,
+         Syousai(1)},
+        {"typed, then the cursor moved", {Typed, {.Key = vk::Down}, Return}, 0, " ", "商品2", false, Syousai(1)},
+        {"typed, then the wheel", {Typed, {.Wheel = -3}, Return}, 0, " ", "商品2", false, Syousai(1)},
+        {"a special line, then a page", {Subtotal, {.Key = vk::PageDown}, Return}, 0, " ", "商品25", false,
+         Syousai(1)},
+        {"typed, then another category", {Typed, {.Click = "Labe_SyouhinChoose_HinsyuName"}, Return}, 0, " ",
+         "商品26", false, Syousai(1)},
+        {"typed, then a category picked in its chooser", {Typed, {.Key = vk::F1}, {.Key = vk::Down}, Return, Return},
+         0, " ", "商品26", false, Syousai(1)},
+        {"typed, then a click on a name", {Typed, {.Click = "Label_SyouhinChoose_SyouhinName_03"}}, 0, " ", "商品3",
+         false, Syousai(1)},
+        {"several lines, a product taken twice", {SeveralLines, Return, Return}, 0, " ", "商品1", true, Syousai(1)},
+        {"F4 to the next line", {Typed, {.Key = vk::F4}, Return}, 1, " ", "商品1", false, Syousai(2)},
+        {"F4 and F3 back", {Typed, {.Key = vk::F4}, {.Key = vk::F3}, Return}, 0, " ", "商品1", false, Syousai(1)},
+        {"F6, the window on by half a page", {{.Key = vk::F6}, Return}, 20, " ", "商品1", false, Syousai(11)},
+    };
+    StartWith(30, [](int i) { return i <= 25 ? 1 : 2; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        for (int line : {0, 1, 20})
+            for (int j = 0; j < Denpyou_LineFieldCount; ++j) SetLineField(line, static_cast<DenpyouLineField>(j), "");
+        SetLineField(0, LineField_Syousai, "配線");
+        SetLineField(1, LineField_Syousai, "照明");
+        SetLineField(20, LineField_Syousai, "幹線");
+        ShowFrom(0);
+        if (Session.ControlAs<TCheckBox>("CheckBox1_DenpyouTateEdit")->Checked()) Click(SeveralLines.Click);
+        SyouhinChoose_Hinsyu = 0;
+        OpenAt(1);
+        ASSERT_EQ(Text(Syousai(1)), "配線");
+        for (const TStep& s : c.Steps) {
+            if (s.Click) Click(s.Click);
+            if (s.Key) Key(s.Key);
+            if (s.Type) Type(s.Type);
+            if (s.Wheel) Session.Wheel(s.Wheel);
+        }
+        EXPECT_EQ(LineField(c.Line, LineField_Kind), c.Kind);
+        EXPECT_EQ(LineField(c.Line, LineField_Syousai), Padded(c.Description, 50));
+        EXPECT_EQ(Shown(), c.Open);
+        EXPECT_EQ(Focused(), c.Focus);
+        if (Shown()) Key(vk::F9);
     }
 }
 

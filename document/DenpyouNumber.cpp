@@ -44,14 +44,46 @@ bool WriteField(const char* text) {
 
 }  // namespace
 
+bool Denpyou_ReadLastNo(const char* text, std::int64_t& no) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    // A blank, or a full-width one (0x81 0x40): its length, else 0.
+    const auto blank = [&] { return p[0] == ' ' ? 1 : p[0] == 0x81 && p[1] == 0x40 ? 2 : 0; };
+    // A digit, or a full-width one (0x82 0x4F ... 0x58): its length, else 0.
+    const auto digit = [&](int& value) {
+        if (p[0] >= '0' && p[0] <= '9') {
+            value = p[0] - '0';
+            return 1;
+        }
+        if (p[0] == 0x82 && p[1] >= 0x4F && p[1] <= 0x58) {
+            value = p[1] - 0x4F;
+            return 2;
+        }
+        return 0;
+    };
+    while (const int n = blank()) p += n;
+    const std::int64_t max = Num_IntMax(NoWidth);
+    std::int64_t value = 0;
+    bool any = false;
+    for (int d = 0, n = 0; (n = digit(d)) != 0; p += n) {
+        any = true;
+        if (value <= max) value = value * 10 + d;
+    }
+    while (const int n = blank()) p += n;
+    if (!any || *p != '\0' || value > max) return false;
+    no = value;
+    return true;
+}
+
 void Denpyou_TakeLastNo(bool known) {
-    Denpyou_LastNo = Num_ReadLong(Jisya_Field[JisyaField_Denban]);
+    Denpyou_LastNo = 0;
+    Denpyou_ReadLastNo(Jisya_Field[JisyaField_Denban], Denpyou_LastNo);
     Denpyou_LastNoKnown = known;
 }
 
 void Denpyou_LoadLastNo() {
     Denpyou_TakeLastNo(Jisya_Loaded);
-    if (!Jisya_Loaded || Num_IsWholeInt(Jisya_Field[JisyaField_Denban]) || Denpyou_Count == 0) return;
+    std::int64_t no = 0;
+    if (!Jisya_Loaded || Denpyou_ReadLastNo(Jisya_Field[JisyaField_Denban], no) || Denpyou_Count == 0) return;
     Denpyou_LastNoKnown = ReadLastStored(Denpyou_Count, Denpyou_LastNo);
 }
 
@@ -97,7 +129,8 @@ std::int64_t Denpyou_NoIn(const char* record) {
 bool Denpyou_RaiseLastNoIn(char* record, std::int64_t no) {
     char* field = record + Jisya_FieldOffset[JisyaField_Denban];
     const std::string stored(field, NoWidth);
-    if (!Num_IsWholeInt(stored.c_str()) || Num_ReadLong(stored.c_str()) >= no) return false;
+    std::int64_t last = 0;
+    if (!Denpyou_ReadLastNo(stored.c_str(), last) || last >= no) return false;
     std::memcpy(field, Num_FormatInt(no, NoWidth).data(), NoWidth);
     return true;
 }

@@ -15,20 +15,24 @@
 // numbered then, and the exit leaves the stored number as it is.
 extern bool Denpyou_LastNoKnown;
 
+// The last number as a text gives it (own-company field 13, or what is typed
+// into it on the own-company screen: one reading for both): a whole number
+// of ASCII or full-width digits (CP932 "０" ... "９"), blanks (also
+// full-width) around it ignored, that fits the ten digits of a document's
+// number. false for anything else (nothing, letters, a sign, blanks between
+// digits, a number too large), no left as it was.
+bool Denpyou_ReadLastNo(const char* text, std::int64_t& no);
 // Start-up, once the own-company record is loaded and the documents are
-// counted: Denpyou_LastNo := own-company field 13. Where that field holds no
-// number as the own-company screen writes one (blanks, an optional sign and
-// ASCII digits: Num_IsWholeInt), because the file was missing, never held a
-// number or was damaged (letters, full-width digits, blanks between the
-// digits), while documents are stored, the number of the last stored
-// document is taken instead, so that numbering does not start again beside
-// them. A number that the field holds, 0 and below included, is kept as it
-// stands. Only memory changes: the file gets the number with the next new
-// document or the exit.
+// counted: Denpyou_LastNo := own-company field 13 (Denpyou_ReadLastNo).
+// Where that field holds no number, because the file was missing, never
+// held a number or was damaged, while documents are stored, the number of
+// the last stored document is taken instead, so that numbering does not
+// start again beside them; with no document stored it is 0. Only memory
+// changes: the file gets the number with the next new document or the exit.
 void Denpyou_LoadLastNo();
-// Denpyou_LastNo := own-company field 13 as it stands, and
-// Denpyou_LastNoKnown := known: start-up's first step, and a number stored
-// by Return in that field on the own-company screen (known).
+// Denpyou_LastNo := own-company field 13 as it reads (0 where it holds no
+// number), and Denpyou_LastNoKnown := known: start-up's first step, and a
+// number the own-company screen stored in that field (known).
 void Denpyou_TakeLastNo(bool known);
 // Whether a new document can be numbered Denpyou_LastNo + 1: the last number
 // is known, and the next fits the ten digits of the number field.
@@ -60,7 +64,7 @@ bool Denpyou_StoredLastNo(std::optional<std::int64_t>& no);
 // last stored one's: where the documents come back, their copy's last.
 std::int64_t Denpyou_NoIn(const char* record);
 // The own-company record's bytes (as a copy holds them): a last number
-// below no, written as the own-company screen writes one, becomes no
-// ("%10ld"). Blank or damaged, it stays: start-up takes the last stored
+// below no, read as start-up reads it, becomes no ("%10ld"). Blank or
+// damaged, it stays: start-up takes the last stored
 // document's number for it. Returns whether the number was raised.
 bool Denpyou_RaiseLastNoIn(char* record, std::int64_t no);

@@ -193,8 +193,7 @@ void Denpyou_CreateControls(TForm& form) {
                               {"RadioButton_Utiwake", "内訳書"},
                               {"RadioButton_Irai", "見積依頼"}};
     // The kind is chosen by a click. Tab runs from the last header field
-    // straight into the grid: a button that took the focus on the way would
-    // become the checked one and change the document's kind.
+    // straight into the grid, past the buttons.
     for (int i = 0; i < 4; ++i)
         Ui_Build(form, {TControlKind::RadioButton, kinds[i][0], Panel, 640 + 84 * i, 3, 82, 18, kinds[i][1]})
             ->TabStop = false;

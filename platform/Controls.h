@@ -14,14 +14,14 @@
 class TForm;
 class TControl;
 
-// How a control takes the focus, which decides what an edit shows selected
-// and whether a radio button becomes the checked one.
+// How a control takes the focus, which decides what an edit shows selected.
+// No way checks a radio button: only its click does (a press on it, Space).
 enum class TFocusWay {
-    Code,      // the keyboard or the program: an edit selects its whole text (AutoSelect) or puts the caret after it; a radio button becomes checked
-    Press,     // a press on the control: the press places the caret; a radio button becomes checked
-    PassedOn,  // a press on no input passed on to it: as Press, but nothing is checked
-    Back,      // given back (a lock, a refusal, a chooser closed): an edit keeps the caret and selection it had as it lost the focus while its text is what it was then, else the caret after its text; nothing is checked
-    HandedOn,  // handed on by the program in place of another: the caret after its text; nothing is checked
+    Code,      // the keyboard or the program: an edit selects its whole text (AutoSelect) or puts the caret after it
+    Press,     // a press on the control: the press places the caret
+    PassedOn,  // a press on no input passed on to it: as Press (a check box or radio button is focused only)
+    Back,      // given back (a lock, a refusal, a chooser closed): an edit keeps the caret and selection it had as it lost the focus while its text is what it was then, else the caret after its text
+    HandedOn,  // handed on by the program in place of another: the caret after its text
 };
 
 using TNotifyEvent = std::function<void(TControl* sender)>;
@@ -228,7 +228,10 @@ private:
     bool checked_ = false;
 };
 
-// Radio buttons with the same parent form a group.
+// Radio buttons with the same parent form a group. One becomes the checked
+// button of its group by its click (the release of a press on it, Space on
+// it) or from code (SetChecked); taking the focus checks nothing, and Tab
+// enters and leaves a group at its checked button (TForm).
 class TRadioButton : public TControl {
 public:
     TRadioButton(TForm* form, std::string name, TControl* parent)

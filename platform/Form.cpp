@@ -61,44 +61,32 @@ void TForm::FocusControl(TControl* control, TFocusWay way) {
     if (left) NoteLeaving(left, leftDropped);
     if (left && left->OnExit) left->OnExit(left);
     if (focused_ != control) return;  // the focus-out sent the focus elsewhere
-    if (control->OnEnter) {
-        const TFocusWay outer = entering_;
-        entering_ = way;
-        control->OnEnter(control);
-        entering_ = outer;
-    }
+    if (control->OnEnter) control->OnEnter(control);
     if (focused_ != control) return;  // the focus-in refused the focus
-    switch (control->Kind()) {
-        case TControlKind::Edit: {
-            auto* edit = static_cast<TEdit*>(control);
-            const int end = static_cast<int>(edit->Text().size());
-            switch (way) {
-                case TFocusWay::Press:
-                case TFocusWay::PassedOn: break;  // the press places the caret
-                case TFocusWay::Code:
-                    // Code run by a press (a list row opening a document, a
-                    // bar label, a chooser's pick) selects nothing: only the
-                    // user's own keys select.
-                    if (edit->AutoSelect && !Pressing()) edit->SelectAll();
-                    else edit->SetSel(end, 0);
-                    break;
-                case TFocusWay::Back:
-                    if (edit->Text() == edit->leftText_) {
-                        edit->SetSel(edit->leftStart_, edit->leftLength_);
-                        SetTypingDropped(edit->leftDropped_);
-                    } else {
-                        edit->SetSel(end, 0);
-                    }
-                    break;
-                case TFocusWay::HandedOn: edit->SetSel(end, 0); break;
+    // A radio button takes the focus as it stands: it is chosen by a press
+    // on it (its click) or Space, never by the focus arriving.
+    if (control->Kind() != TControlKind::Edit) return;
+    auto* edit = static_cast<TEdit*>(control);
+    const int end = static_cast<int>(edit->Text().size());
+    switch (way) {
+        case TFocusWay::Press:
+        case TFocusWay::PassedOn: break;  // the press places the caret
+        case TFocusWay::Code:
+            // Code run by a press (a list row opening a document, a bar
+            // label, a chooser's pick) selects nothing: only the user's own
+            // keys select.
+            if (edit->AutoSelect && !Pressing()) edit->SelectAll();
+            else edit->SetSel(end, 0);
+            break;
+        case TFocusWay::Back:
+            if (edit->Text() == edit->leftText_) {
+                edit->SetSel(edit->leftStart_, edit->leftLength_);
+                SetTypingDropped(edit->leftDropped_);
+            } else {
+                edit->SetSel(end, 0);
             }
             break;
-        }
-        case TControlKind::RadioButton:
-            if (way == TFocusWay::Code || way == TFocusWay::Press) static_cast<TRadioButton*>(control)->SetChecked(true);
-            break;
-        default:
-            break;
+        case TFocusWay::HandedOn: edit->SetSel(end, 0); break;
     }
 }
 
@@ -113,14 +101,39 @@ void TForm::ControlLostVisibility(TControl* control) {
     if (left->OnExit) left->OnExit(left);
 }
 
+namespace {
+
+// The stop of the Tab order that stands for a radio button's group (the
+// buttons of its parent) among the controls Tab reaches: the checked one,
+// else the first; nullptr when Tab reaches none of them.
+TControl* GroupStop(const TControl* radio, const std::vector<TControl*>& reached) {
+    TControl* first = nullptr;
+    for (TControl* c : reached)
+        if (c->Kind() == TControlKind::RadioButton && c->Parent() == radio->Parent()) {
+            if (static_cast<TRadioButton*>(c)->Checked()) return c;
+            if (!first) first = c;
+        }
+    return first;
+}
+
+}  // namespace
+
+// A radio group is one stop: Tab enters it at its checked button (a group
+// with none at its first, which stays unchecked) and leaves it from there,
+// whichever of its buttons has the focus, so that moving chooses nothing.
 void TForm::MoveTab(bool backwards) {
-    std::vector<TControl*> order;
+    std::vector<TControl*> reached;
     for (TControl* c : all_)
-        if (c->TabStop && c->CanFocus() && !(Held && Held(c))) order.push_back(c);
-    if (order.empty()) return;
-    std::stable_sort(order.begin(), order.end(),
+        if (c->TabStop && c->CanFocus() && !(Held && Held(c))) reached.push_back(c);
+    std::stable_sort(reached.begin(), reached.end(),
                      [](TControl* a, TControl* b) { return a->TabOrder < b->TabOrder; });
-    auto it = std::find(order.begin(), order.end(), focused_);
+    std::vector<TControl*> order;
+    for (TControl* c : reached)
+        if (c->Kind() != TControlKind::RadioButton || GroupStop(c, reached) == c) order.push_back(c);
+    if (order.empty()) return;
+    const TControl* from =
+        focused_ && focused_->Kind() == TControlKind::RadioButton ? GroupStop(focused_, reached) : focused_;
+    auto it = std::find(order.begin(), order.end(), from);
     const int n = static_cast<int>(order.size());
     int i = it == order.end() ? (backwards ? 0 : -1) : static_cast<int>(it - order.begin());
     i = backwards ? (i - 1 + n) % n : (i + 1) % n;
@@ -148,6 +161,9 @@ void TForm::KeyDown(Word key, TShiftState shift) {
                 auto* box = static_cast<TCheckBox*>(target);
                 box->SetChecked(!box->Checked());
             }
+            break;
+        case TControlKind::RadioButton:
+            if (key == vk::Space) static_cast<TRadioButton*>(target)->SetChecked(true);
             break;
         case TControlKind::Button:
             if ((key == vk::Space || key == vk::Return) && target->OnClick) target->OnClick(target);

@@ -68,10 +68,6 @@ public:
     // pressed or the focus moves (or is set again outside a press); given
     // back, an edit holds typing back again as it did when it was left.
     bool TypingDropped() const { return typingDropped_; }
-    // While a focus-in handler runs: the way its control takes the focus (a
-    // radio button taking it by Code or Press becomes the checked one right
-    // after its handler).
-    TFocusWay Entering() const { return entering_; }
     // Called when a control or one of its parents becomes hidden or disabled.
     void ControlLostVisibility(TControl* control);
 
@@ -151,7 +147,6 @@ private:
     TControl* pressed_ = nullptr;
     TControl* pressedVia_ = nullptr;  // the box (or label) that passed the press to pressed_
     int pressing_ = 0;
-    TFocusWay entering_ = TFocusWay::Code;
     TFormHost* host_ = nullptr;
     int wheelAccum_ = 0;
 };

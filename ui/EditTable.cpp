@@ -91,22 +91,15 @@ void Show(const TEditCell& cell, const char* text, bool stored) {
         box->OnClick = nullptr;
         box->SetChecked(Num_ReadInt(text) != 0);
         box->OnClick = click;
+    } else if (auto* radio = dynamic_cast<TRadioButton*>(c)) {
+        const TNotifyEvent click = radio->OnClick;
+        radio->OnClick = nullptr;
+        radio->SetChecked(true);
+        radio->OnClick = click;
     } else if (auto* edit = dynamic_cast<TEdit*>(c)) {
         if (stored) edit->SetTextAsStored(text);
         else edit->SetText(text);
     }
-}
-
-// A radio button commits only while checked: one whose focus-in gave the
-// focus back (the lock) was never chosen, and one a press beside it gave the
-// focus to stays unchosen. Entering, one that takes the focus by a press on
-// it or from the keys is chosen: it becomes the checked one as it takes it.
-bool Chosen(const TEditCell& cell, bool entering = false) {
-    if (cell.Spec().Input != TEditInput::Radio) return true;
-    const auto* radio = dynamic_cast<const TRadioButton*>(cell.Control());
-    if (!radio) return false;
-    const TFocusWay way = radio->Form()->Entering();
-    return radio->Checked() || (entering && (way == TFocusWay::Code || way == TFocusWay::Press));
 }
 
 bool Boxed(const TEditRow& row) { return row.Input == TEditInput::Check || row.Input == TEditInput::Radio; }
@@ -116,7 +109,7 @@ bool Boxed(const TEditRow& row) { return row.Input == TEditInput::Check || row.I
 bool ReturnCommit(const TEditCell& cell) {
     Flag_EnterCommitted = true;
     TFieldWrite write = TFieldWrite::None;
-    const bool kept = cell.Spec().CommitOnEnter || Edit_Commit(cell, &write);
+    const bool kept = cell.Spec().Input == TEditInput::Radio || Edit_Commit(cell, &write);
     if (cell.Table->Returned) cell.Table->Returned(cell, kept, write);
     return kept;
 }
@@ -179,7 +172,7 @@ void Edit_Bind(TForm& form, const TEditTable& table, std::source_location where)
             if (!check || cell.Code()) c.OnEnter = [cell](TControl*) { Edit_Enter(cell); };
             c.OnExit = [cell](TControl*) { Edit_Exit(cell); };
             c.OnKeyDown = [cell](TControl*, Word key, TShiftState) { Edit_KeyDown(cell, key); };
-            if (check) c.OnClick = [cell](TControl*) { Edit_Click(cell); };
+            if (Boxed(cell.Spec())) c.OnClick = [cell](TControl*) { Edit_Click(cell); };
         }
     for (int r = 0; r < static_cast<int>(family.size()); ++r)
         for (const char* prefix : table.RowControls)
@@ -218,14 +211,14 @@ void Edit_Enter(const TEditCell& cell) {
     else Flag_EnterCommitted = false;
     if (t.Trim) Edit_Trim(cell.Edit(), cell.Spec().Width);
     Frame_Mark(FrameOf(cell));
-    if (cell.Spec().CommitOnEnter && Chosen(cell, true)) Edit_Commit(cell);
     if (t.Entered) t.Entered(cell);
 }
 
 void Edit_Exit(const TEditCell& cell) {
-    if (!Flag_EnterCommitted && !cell.Spec().CommitOnEnter && Chosen(cell)) {
-        Edit_Commit(cell);
-        if (cell.Table->Left) cell.Table->Left(cell);
+    if (!Flag_EnterCommitted && cell.Spec().Input != TEditInput::Radio) {
+        TFieldWrite write = TFieldWrite::None;
+        const bool kept = Edit_Commit(cell, &write);
+        if (cell.Table->Left) cell.Table->Left(cell, kept, write);
     }
     Frame_Rest(FrameOf(cell), clBlack);
 }
@@ -242,7 +235,8 @@ void Edit_KeyDown(const TEditCell& cell, Word key) {
     }
 }
 
-// (Under a lock a box held takes no click: ui/Focus.h.)
+// A check box toggled, a radio button chosen (its click runs only as it
+// becomes checked). (Under a lock a box held takes no click: ui/Focus.h.)
 void Edit_Click(const TEditCell& cell) { Edit_Commit(cell); }
 
 bool Edit_Commit(const TEditCell& cell, TFieldWrite* write) {

@@ -25,9 +25,12 @@
 //   「<file>を保存できませんでした。」, and the edit and the field string show
 //   what the file holds again: nothing on screen claims a change the file
 //   lacks. A new entry the file does not hold yet (a failed append) keeps
-//   what the user typed in its inputs, for a later commit to store. A radio
-//   button of a group that stores as it is chosen commits on focus-in only
-//   (CommitOnEnter).
+//   what the user typed in its inputs, for a later commit to store.
+// - a check box commits as it is toggled, a radio button as it is chosen
+//   (its click: a press on it, Space on it), and neither Return nor leaving
+//   it stores a radio button: the focus arriving, by a key or from code,
+//   chooses nothing (platform/Controls.h), so a key that passes a group
+//   changes no setting.
 // - Home goes back; the other function keys and Esc go on to the commands
 //   (ui/Commands.h); the screen's own keys come first (Key).
 //
@@ -80,7 +83,7 @@ enum class TEditInput {
     Text,      // typed text, stored by the row's Form
     DatePart,  // a number in Min ... Max (Max 0: any but 0), right-aligned, else blanks
     Check,     // a check box: '1' when checked, else a blank
-    Radio,     // a radio button: its Value, whether checked or not (the one left is the one that had the focus)
+    Radio,     // a radio button: its Value, committed as it is chosen (its click)
     Keys,      // a key catcher, or an input read only when used: commits nothing
 };
 
@@ -102,7 +105,6 @@ struct TEditRow {
     // edit left by the mouse then stores nothing, a second Return stores.
     bool RefusedStaysCommitted = false;
     const char* Value = nullptr;   // Radio: what it stores
-    bool CommitOnEnter = false;    // committed as it takes the focus, and then neither on Return nor when left
 };
 
 // What a commit did to its input's field.
@@ -195,7 +197,9 @@ struct TEditTable {
     // nothing is stored (the edit keeps what it shows).
     bool (*Check)(const TEditCell& cell, const std::string& typed, std::string& text) = nullptr;
     void (*Committed)(const TEditCell& cell, const char* text) = nullptr;  // after a commit that stored
-    void (*Left)(const TEditCell& cell) = nullptr;      // after the commit of a focus-out
+    // After the commit of a focus-out: whether its value was kept, and what
+    // became of its field (as Returned).
+    void (*Left)(const TEditCell& cell, bool kept, TFieldWrite write) = nullptr;
     // After the commit of a Return, before the focus moves on: whether its
     // value was kept, and what became of its field.
     void (*Returned)(const TEditCell& cell, bool kept, TFieldWrite write) = nullptr;
@@ -239,7 +243,8 @@ bool Edit_Commit(const TEditCell& cell, TFieldWrite* write = nullptr);
 // The focus to the input.
 void Edit_Focus(const TEditCell& cell);
 // Shows a field's text in the input without committing it (a check box is
-// checked when the text reads as a number but 0; its click does not run).
+// checked when the text reads as a number but 0, a radio button becomes the
+// checked one of its group; its click does not run).
 void Edit_Show(const TEditCell& cell, const char* text);
 // The focused input's next focus-out commits what it shows (a chooser has
 // put a value in it, or the user edited what a Return stored).

@@ -163,7 +163,7 @@ void Syouhin_CellCommitted(const TEditCell& cell, const char* text) {
 }
 
 // The unit cell left: its chooser closes (the product bar back).
-void Syouhin_CellLeft(const TEditCell& cell) {
+void Syouhin_CellLeft(const TEditCell& cell, bool, TFieldWrite) {
     if (cell.Index == SyouhinColumn_Tanni) Tanni_ChooseApply(0);
 }
 

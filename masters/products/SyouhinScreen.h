@@ -62,7 +62,7 @@ bool Syouhin_CellReload(const TEditCell& cell);
 bool Syouhin_CellHolds(const TEditCell& cell, const std::string& text);
 bool Syouhin_CellCheck(const TEditCell& cell, const std::string& typed, std::string& text);
 void Syouhin_CellCommitted(const TEditCell& cell, const char* text);
-void Syouhin_CellLeft(const TEditCell& cell);
+void Syouhin_CellLeft(const TEditCell& cell, bool kept, TFieldWrite write);
 
 namespace syouhin_cells {
 // A cell in its frame: Return and Home run along the row, and from the

@@ -32,7 +32,7 @@ void PrintView_Tab(const TControl* from, bool back);
 // The table's hooks (print/preview/PrintViewDate.cpp).
 void PrintView_DateEntered(const TEditCell& cell);
 void PrintView_DateCommitted(const TEditCell& cell, const char* text);
-void PrintView_DateLeft(const TEditCell& cell);
+void PrintView_DateLeft(const TEditCell& cell, bool kept, TFieldWrite write);
 void PrintView_DateMove(const TEditCell& cell, Word key);
 
 // An era year (any number but 0), a month and a day, each right-aligned in

@@ -89,7 +89,7 @@ void PrintView_DateCommitted(const TEditCell& cell, const char* text) {
 }
 
 // Leaving the year, its era follows the year alone.
-void PrintView_DateLeft(const TEditCell& cell) {
+void PrintView_DateLeft(const TEditCell& cell, bool, TFieldWrite) {
     if (cell.Index == PrintDate_Year) PrintView_ShowDateEra(DateValue(PrintDate_Year) < 27 ? "令和" : "平成");
 }
 

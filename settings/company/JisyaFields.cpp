@@ -1,12 +1,13 @@
 // The own-company inputs' part of the edit protocol: the unit list's keys
 // given back as another input takes the focus, the two numbers' defaults,
-// the last document number's range and what its Return sets going, and the
-// radio groups entered and left through their checked button.
+// the last document number's reading and what taking one sets going, and
+// the radio groups entered and left through their checked button.
 #include <cstdint>
 
 #include "document/DenpyouNumber.h"
 #include "editor/EditorScreen.h"
 #include "masters/units/TanniList.h"
+#include "platform/Application.h"
 #include "settings/company/JisyaScreen.h"
 #include "store/Denpyou.h"
 #include "store/Number.h"
@@ -26,23 +27,40 @@ struct TNumberDefault {
 };
 constexpr TNumberDefault Number_Defaults[] = {{JisyaField_Hozon, "20"}, {JisyaField_Syouhizei, " 5"}};
 
-// The last number in its ten characters, with room for the next number.
-constexpr std::int64_t LastNo_Min = -999999999, LastNo_Max = 9999999998;
+constexpr int LastNo_Width = Jisya_FieldWidth[JisyaField_Denban];
 
 JisyaField FieldOf(const TEditCell& cell) { return static_cast<JisyaField>(cell.Spec().Field); }
 
-// The checked button of the group that begins at input first; the third
-// when none of the first two is.
+// The checked button of the group that begins at input first; the first
+// when none is (it stays unchecked).
 int CheckedOf(int first) {
-    for (int i = first; i < first + 2; ++i)
+    for (int i = first; i < first + 3; ++i)
         if (const TRadioButton* r = Ui_RadioButton(Jisya_Inputs[i].Edit); r && r->Checked()) return i;
-    return first + 2;
+    return first;
 }
 
+// The button field k stands for checked, without its click (nothing stored).
 void ShowGroup(int first, JisyaField k) {
     const int value = Num_ReadInt(Jisya_Field[k]);
-    if (TRadioButton* r = Ui_RadioButton(Jisya_Inputs[first + (value == 0 ? 0 : value == 1 ? 1 : 2)].Edit))
-        r->SetChecked(true);
+    Edit_Show(Jisya_Input(first + (value == 0 ? 0 : value == 1 ? 1 : 2)), "");
+}
+
+// What the last number's input shows: the field as the record holds it
+// where it reads as the last number given, or is blank while none is given
+// (or while the last number is not known); else that number.
+std::string LastNoShown() {
+    const char* field = Jisya_Field[JisyaField_Denban];
+    std::int64_t no = 0;
+    const bool read = Denpyou_ReadLastNo(field, no);
+    if (!Denpyou_LastNoKnown || (read && no == Denpyou_LastNo) ||
+        (!read && Denpyou_LastNo == 0 && std::string(field).find_first_not_of(' ') == std::string::npos))
+        return field;
+    return Num_FormatInt(Denpyou_LastNo, LastNo_Width);
+}
+
+std::string Bare(const std::string& text) {
+    const size_t from = text.find_first_not_of(' ');
+    return from == std::string::npos ? std::string() : text.substr(from, text.find_last_not_of(' ') + 1 - from);
 }
 
 }  // namespace
@@ -65,13 +83,24 @@ bool Jisya_FieldCheck(const TEditCell& cell, const std::string& typed, std::stri
     for (const TNumberDefault& d : Number_Defaults)
         if (k == d.Field && Num_ReadLong(typed.c_str()) == 0) text = d.Text;
     if (k != JisyaField_Denban) return true;
-    const std::int64_t no = Num_ReadLong(typed.c_str());
-    if (no < LastNo_Min || no > LastNo_Max) {
-        // Refused: the edit shows the number stored, which stays.
-        Edit_Show(cell, Jisya_Field[k]);
+    // Passed through as it showed (blank while no number is given): it
+    // holds that already.
+    const std::string shown = LastNoShown();
+    if (Bare(typed) == Bare(shown)) {
+        text = shown;
+        return true;
+    }
+    std::int64_t no = 0;
+    // A number whose next would not fit the document's number field gives
+    // no next number: refused as well.
+    if (!Denpyou_ReadLastNo(typed.c_str(), no) || no >= Num_IntMax(LastNo_Width)) {
+        // Refused, by Return and on leaving alike: the last number given
+        // shows again and stays; the focus goes where it was sent.
+        if (TEdit* edit = cell.Edit()) edit->SetTextAsStored(shown);
+        Application_ShowMessage("初期伝番には数字を入力してください。");
         return false;
     }
-    text = Num_FormatInt(no, Jisya_FieldWidth[k]);
+    text = Num_FormatInt(no, LastNo_Width);
     return true;
 }
 
@@ -83,14 +112,11 @@ void Jisya_FieldMove(const TEditCell& cell, Word key) {
     Edit_Focus(Jisya_Input(CheckedOf(group)));
 }
 
-// A button's value the file did not take: the groups show what the field
-// holds again, and a rounding button, stored as it takes the focus, hands
-// the focus to the button stored. (A button that is left stores its own
-// value while the one clicked shows checked: the group is not redrawn then.)
+// A button chosen whose value the file did not take: the groups show what
+// the fields hold again (the focus stays on the button pressed).
 void Jisya_FieldCommitted(const TEditCell& cell, const char*) {
     if (cell.Spec().Input != TEditInput::Radio || Written) return;
     Jisya_ShowRadios();
-    if (cell.Spec().CommitOnEnter) Edit_Focus(Jisya_Input(CheckedOf(JisyaInput_SisyaGonyuu)));
 }
 
 // What a field holds: the record's field string; the last document number
@@ -101,17 +127,18 @@ bool Jisya_FieldHolds(const TEditCell& cell, const std::string& text) {
     const JisyaField k = FieldOf(cell);
     if (text == Jisya_Field[k]) return true;
     return k == JisyaField_Denban && Denpyou_LastNoKnown &&
-           text == Num_FormatInt(Denpyou_LastNo, Jisya_FieldWidth[JisyaField_Denban]);
+           text == Num_FormatInt(Denpyou_LastNo, LastNo_Width);
 }
 
-// Return in the last number: the number it shows becomes the last number, a
-// new document in the editor takes the one after it, and the whole record
-// goes to the file (with what only memory held: the buttons' order, the
-// caption defaults). The last number given, shown as it is, sets nothing
-// going and writes nothing.
-void Jisya_FieldReturned(const TEditCell& cell, bool kept, TFieldWrite write) {
-    if (FieldOf(cell) != JisyaField_Denban || !kept) return;
-    if (write != TFieldWrite::Written && (write != TFieldWrite::Unchanged || Denpyou_LastNoKnown)) return;
+// A number stored in the last number, by Return or on leaving alike:
+// it becomes the last number at once, a new document in the editor takes
+// the one after it, and the whole record goes to the file (with what only
+// memory held: the buttons' order, the caption defaults), so that memory,
+// the editor, the screen and the file agree. A lower number is taken too
+// (numbering started again). The last number given, shown as it is, sets
+// nothing going and writes nothing.
+void Jisya_FieldTaken(const TEditCell& cell, bool kept, TFieldWrite write) {
+    if (FieldOf(cell) != JisyaField_Denban || !kept || write != TFieldWrite::Written) return;
     Denpyou_TakeLastNo(true);
     Denpyou_LastNoChanged();
     // A record that could not be read at start-up is not the file's: it is
@@ -121,12 +148,7 @@ void Jisya_FieldReturned(const TEditCell& cell, bool kept, TFieldWrite write) {
     if (!Jisya_WriteRecord(1)) Message_NotSaved(Jisya_File.FileName);
 }
 
-void Jisya_ShowLastNo() {
-    const char* field = Jisya_Field[JisyaField_Denban];
-    const bool stale = Denpyou_LastNoKnown && Num_ReadLong(field) != Denpyou_LastNo;
-    Edit_Show(Jisya_Input(JisyaInput_Denban),
-              stale ? Num_FormatInt(Denpyou_LastNo, Jisya_FieldWidth[JisyaField_Denban]).c_str() : field);
-}
+void Jisya_ShowLastNo() { Edit_Show(Jisya_Input(JisyaInput_Denban), LastNoShown().c_str()); }
 
 void Jisya_ShowRadios() {
     ShowGroup(JisyaInput_SisyaGonyuu, JisyaField_Hasuu);

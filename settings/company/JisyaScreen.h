@@ -21,12 +21,14 @@ bool Jisya_FieldCheck(const TEditCell& cell, const std::string& typed, std::stri
 void Jisya_FieldMove(const TEditCell& cell, Word key);
 void Jisya_FieldCommitted(const TEditCell& cell, const char* text);
 bool Jisya_FieldHolds(const TEditCell& cell, const std::string& text);
-void Jisya_FieldReturned(const TEditCell& cell, bool kept, TFieldWrite write);
+void Jisya_FieldTaken(const TEditCell& cell, bool kept, TFieldWrite write);
 
 // The 31 inputs in the screen's order, which Return follows down to the
 // third account holder and back to the PR line, and Home back up (not
 // beyond the PR line). The rows of a radio group: Return and Home come to
-// the group through its checked button (Edit_Own).
+// the group through its checked button (Edit_Own), as Tab does; a button
+// stores its value as it is chosen (a press on it, Space), never as the
+// focus passes.
 enum TJisyaInput : int {
     JisyaInput_Name_1,
     JisyaInput_Name_2,
@@ -72,16 +74,11 @@ constexpr TEditRow Row(int input, const char* edit, int code, const char* frame,
 }
 // A radio button of a group of three, storing its value in field k.
 constexpr TEditRow Radio(int input, const char* edit, int code, const char* frame, JisyaField k, const char* value,
-                         int first, bool onEnter) {
+                         int first) {
     TEditRow r = Row(input, edit, code, frame, k, TEditInput::Radio);
     r.Value = value;
-    r.CommitOnEnter = onEnter;
     r.Return = first + 3;
     r.Home = first - 1;
-    return r;
-}
-constexpr TEditRow Refusing(TEditRow r) {
-    r.RefusedStays = true;
     return r;
 }
 constexpr TEditRow Own(TEditRow r, bool ret, bool home) {
@@ -104,16 +101,14 @@ inline constexpr TEditRow Jisya_Inputs[JisyaInput_Count] = {
     jisya_inputs::Row(9, "Edit_Jisya_Fax", 9100, "Shape_Jisya_Fax", JisyaField_Fax),
     jisya_inputs::Own(jisya_inputs::Row(10, "Edit_Jisya_Keitai", 9110, "Shape_Jisya_Keitai", JisyaField_Keitai),
                       true, false),
-    // The rounding is stored as a button takes the focus, never when it is left.
-    jisya_inputs::Radio(11, "RadioButton_Jisya_SisyaGonyuu", 9120, "Shape_Jisya_Hasuu", JisyaField_Hasuu, " ", 11,
-                        true),
-    jisya_inputs::Radio(12, "RadioButton_Jisya_Kiriage", 9130, "Shape_Jisya_Hasuu", JisyaField_Hasuu, "1", 11, true),
-    jisya_inputs::Radio(13, "RadioButton_Jisya_Kirisute", 9140, "Shape_Jisya_Hasuu", JisyaField_Hasuu, "2", 11, true),
+    jisya_inputs::Radio(11, "RadioButton_Jisya_SisyaGonyuu", 9120, "Shape_Jisya_Hasuu", JisyaField_Hasuu, " ", 11),
+    jisya_inputs::Radio(12, "RadioButton_Jisya_Kiriage", 9130, "Shape_Jisya_Hasuu", JisyaField_Hasuu, "1", 11),
+    jisya_inputs::Radio(13, "RadioButton_Jisya_Kirisute", 9140, "Shape_Jisya_Hasuu", JisyaField_Hasuu, "2", 11),
     jisya_inputs::Own(jisya_inputs::Row(14, "Edit_Jisya_Hozon", 9150, "Shape_Jisya_Hozon", JisyaField_Hozon,
                                         TEditInput::Text, TCommitForm::Right),
                       false, true),
-    // A number out of range keeps the old one, and Return keeps the focus.
-    jisya_inputs::Refusing(jisya_inputs::Row(15, "Edit_Jisya_Denban", 9160, "Shape_Jisya_Denban", JisyaField_Denban)),
+    // What is no number keeps the old one, and the focus goes on all the same.
+    jisya_inputs::Row(15, "Edit_Jisya_Denban", 9160, "Shape_Jisya_Denban", JisyaField_Denban),
     jisya_inputs::Row(16, "CheckBox_DenbanPrint", 9170, "Shape_DenbanPrint", JisyaField_DenbanPrint,
                       TEditInput::Check),
     jisya_inputs::Row(17, "CheckBox_AllPagePrint", 9180, "Shape_AllPagePrint", JisyaField_AllPagePrint,
@@ -125,13 +120,12 @@ inline constexpr TEditRow Jisya_Inputs[JisyaInput_Count] = {
     jisya_inputs::Own(jisya_inputs::Row(20, "CheckBox_DenpyouZeiTanni", 9192, "Shape_DenpyouZeiTanni",
                                         JisyaField_ZeiTanni, TEditInput::Check),
                       true, false),
-    // The footer is stored by the button that is left (or Return on it).
     jisya_inputs::Radio(21, "RadioButton_DenpyouBikouPrint", 9194, "Shape_DenpyouBikouPrint", JisyaField_BikouPrint,
-                        " ", 21, false),
+                        " ", 21),
     jisya_inputs::Radio(22, "RadioButton_DenpyouMakeDatePrint", 9196, "Shape_DenpyouBikouPrint",
-                        JisyaField_BikouPrint, "1", 21, false),
+                        JisyaField_BikouPrint, "1", 21),
     jisya_inputs::Radio(23, "RadioButton_DenpyouBothNotPrint", 9198, "Shape_DenpyouBikouPrint",
-                        JisyaField_BikouPrint, "2", 21, false),
+                        JisyaField_BikouPrint, "2", 21),
     jisya_inputs::Own(jisya_inputs::Row(24, "Edit_Syouhizei", 9190, "Shape_Syouhizei", JisyaField_Syouhizei,
                                         TEditInput::Text, TCommitForm::Right),
                       false, true),
@@ -159,7 +153,8 @@ inline constexpr TEditTable Jisya_Table{
     .Move = Jisya_FieldMove,
     .Check = Jisya_FieldCheck,
     .Committed = Jisya_FieldCommitted,
-    .Returned = Jisya_FieldReturned,
+    .Left = Jisya_FieldTaken,
+    .Returned = Jisya_FieldTaken,
 };
 
 constexpr TEditCell Jisya_Input(int input) { return {&Jisya_Table, input}; }
@@ -178,9 +173,10 @@ void Jisya_CreateControls(TForm& form);
 // preview's (Screen_JisyaShown).
 void Jisya_Show();
 // The last number field shows the last document number given (the field as
-// the record holds it where it reads as that number), whenever the screen is
-// shown and whenever a document takes a number (a store, a copy), so that a
-// Return down the screen never sets an older number going again.
+// the record holds it where it reads as that number, or is blank while none
+// is given), whenever the screen is shown and whenever a document takes a
+// number (a store, a copy), so that a Return down the screen never sets an
+// older number going again.
 void Jisya_ShowLastNo();
 // The rounding's and the footer's checked button as field 11 and 42 read:
 // 0 the first, 1 the second, any other value the third.

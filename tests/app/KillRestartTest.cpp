@@ -53,8 +53,11 @@ bool RewriteSecond(THeadlessSession& s, const std::function<void()>& arm) {
 bool StoreAfterTheOwnCompany(THeadlessSession& s, const std::function<void()>& arm) {
     if (!s.Start() || !s.Type("山田電気") || !s.Key(vk::F1)) return false;
     arm();
+    // Letters typed into the last number and left by a press: refused, no
+    // number reaches the file that the next start would take.
     if (!s.Click("Label_Job_06") || !s.Key(vk::Return, {}, 40) || !s.Click("Edit_Jisya_Denban") || !s.Key(vk::Tab) ||
-        !s.Click("Edit_Jisya_Denban") || !s.Click("Edit_Jisya_Hozon") || !s.Click("Label_Job_01"))
+        !s.Click("Edit_Jisya_Denban") || !s.Key(vk::End) || !s.Key(vk::Back, {}, 10) || !s.Type("ab") ||
+        !s.Click("Edit_Jisya_Hozon") || !s.Click("Label_Job_01"))
         return false;
     for (const char* customer : {"Ｃ社", "Ｄ社"})
         if (!s.Type(customer) || !s.Key(vk::F1)) return false;

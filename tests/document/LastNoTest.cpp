@@ -94,9 +94,37 @@ TEST_F(LastNo, TheOwnCompanyScreenShowsTheNumberGivenLast) {
     EXPECT_EQ(Caption("Edit_DenpNo"), Number10(11));
 }
 
+// A blank or unreadable number beside stored documents 3 and 5: the own
+// company screen shows the number given last, 5, and passing it (Return
+// through it, Tab out of it, a press elsewhere) writes nothing and tells
+// nothing: the next document is still 6.
+TEST(LastNoAtStart, AFieldWithoutANumberShowsTheLastStoredDocumentsAndPassingItWritesNothing) {
+    for (const char* field : {"          ", "       abc", "        -4"}) {
+        SCOPED_TRACE(field);
+        THeadlessSession session;
+        const std::string jisya = Record(1000, {{LastNoAt, field}});
+        ASSERT_TRUE(session.WriteFile(JisyaPath, jisya));
+        ASSERT_TRUE(session.WriteFile("Data\\Denpyou.620", Document(3) + Document(5)));
+        ASSERT_TRUE(session.Start());
+        ASSERT_TRUE(session.Click("Label_Job_06"));
+        EXPECT_EQ(session.TextOf("Edit_Jisya_Denban"), Number10(5));
+        ASSERT_TRUE(session.Click("Edit_Jisya_Hozon"));
+        ASSERT_TRUE(session.Key(vk::Return));  // into the number, through it
+        ASSERT_TRUE(session.Key(vk::Return));
+        ASSERT_TRUE(session.Key(vk::Home));
+        ASSERT_TRUE(session.Key(vk::Tab));
+        ASSERT_TRUE(session.Click("Edit_Jisya_Denban"));
+        ASSERT_TRUE(session.Click("Edit_JisyaName_1"));
+        EXPECT_EQ(session.ReadFile(JisyaPath).value_or("").substr(LastNoAt, 10), field);
+        EXPECT_TRUE(session.Messages().empty());
+        EXPECT_EQ(session.TextOf("Edit_Jisya_Denban"), Number10(5));
+        EXPECT_EQ(session.TextOf("Edit_DenpNo"), Number10(6));
+    }
+}
+
 // Start-up on stored documents 3 and 5 (the last one stored last). A field
-// that holds no number as the own-company screen writes one (blanks, an
-// optional sign, ASCII digits) is damaged and counts as blank.
+// that holds no number as the own-company screen takes one (blanks around
+// ASCII or full-width digits, no sign) is damaged and counts as blank.
 TEST(LastNoAtStart, AnOwnCompanyRecordWithoutANumberTakesTheLastStoredDocuments) {
     const struct {
         const char* What;
@@ -109,11 +137,14 @@ TEST(LastNoAtStart, AnOwnCompanyRecordWithoutANumberTakesTheLastStoredDocuments)
         {"number 0 as typed", Record(1000, {{231, Number10(0)}}), true, 1},
         {"number 7", Record(1000, {{231, Number10(7)}}), true, 8},
         {"record missing, no documents", std::nullopt, false, 1},
-        {"negative as typed", Record(1000, {{231, Number10(-4)}}), true, -3},
-        {"a sign, left-aligned", Record(1000, {{231, "+7        "}}), true, 8},
+        {"a number left-aligned", Record(1000, {{231, "7         "}}), true, 8},
+        {"negative", Record(1000, {{231, Number10(-4)}}), true, 6},
+        {"negative, no documents", Record(1000, {{231, Number10(-4)}}), false, 1},
+        {"a plus sign", Record(1000, {{231, "+7        "}}), true, 6},
         {"letters", Record(1000, {{231, "       abc"}}), true, 6},
         {"digits then letters", Record(1000, {{231, "      12ab"}}), true, 6},
-        {"full-width digits", Record(1000, {{231, "    １２３"}}), true, 6},
+        {"full-width digits", Record(1000, {{231, "    １２３"}}), true, 124},
+        {"full-width blanks around", Record(1000, {{231, "　　１２　"}}), true, 13},
         {"a blank between digits", Record(1000, {{231, "     1 2  "}}), true, 6},
         {"a sign alone", Record(1000, {{231, "         -"}}), true, 6},
         {"two minus signs", Record(1000, {{231, "       --7"}}), true, 6},

@@ -564,7 +564,7 @@ TEST_F(FormFixture, TheWayAControlTakesTheFocus) {
         int Start, Length;
         bool Checked;
     } cases[] = {
-        {"from code", TFocusWay::Code, "abcd", 0, 4, true},
+        {"from code", TFocusWay::Code, "abcd", 0, 4, false},
         {"given back", TFocusWay::Back, "abcd", 1, 2, false},
         {"given back, its text changed", TFocusWay::Back, "xyz", 3, 0, false},
         {"handed on", TFocusWay::HandedOn, "abcd", 4, 0, false},
@@ -594,7 +594,10 @@ TEST_F(FormFixture, AutoSelectRunsAfterTheFocusInHandler) {
     EXPECT_EQ(b->SelLength(), 7);
 }
 
-TEST(RadioButton, FocusChecksItAndCodeFiresTheClick) {
+// A radio button is chosen by its click (a press released on it) or Space
+// on it, never by the focus arriving: from code, by Tab or by a press that
+// is not released on it.
+TEST(RadioButton, ChosenByAPressOrSpaceAndCodeFiresTheClick) {
     TForm form;
     auto* panel = form.Create<TPanel>("P");
     panel->SetBounds(0, 0, 200, 200);
@@ -609,11 +612,66 @@ TEST(RadioButton, FocusChecksItAndCodeFiresTheClick) {
     EXPECT_EQ(clicks1, 1);
     r1->SetChecked(true);  // no change, no click
     EXPECT_EQ(clicks1, 1);
+    r2->SetFocus();
     form.MouseDown(5, 35);
+    EXPECT_FALSE(r2->Checked());  // focused, not chosen until released on it
     form.MouseUp(5, 35);
     EXPECT_TRUE(r2->Checked());
     EXPECT_FALSE(r1->Checked());
-    EXPECT_EQ(clicks2, 1);  // once, though both focus and release check it
+    EXPECT_EQ(clicks2, 1);
+    r1->SetFocus();
+    EXPECT_FALSE(r1->Checked());
+    form.KeyDown(vk::Space);
+    EXPECT_TRUE(r1->Checked());
+    EXPECT_EQ(clicks1, 2);
+}
+
+// Tab and Shift+Tab take a group of radio buttons as one stop: entered at
+// its checked button (a group with none at its first, left unchecked) and
+// left from whichever of its buttons has the focus; nothing is checked.
+TEST(RadioButton, TabEntersAndLeavesAGroupAtItsCheckedButton) {
+    TForm form;
+    auto* screen = form.Create<TPanel>("Screen");
+    screen->SetBounds(0, 0, 400, 300);
+    auto* before = form.Create<TEdit>("Before", screen);
+    auto* g1 = form.Create<TRadioButton>("G1", screen);
+    auto* g2 = form.Create<TRadioButton>("G2", screen);
+    auto* g3 = form.Create<TRadioButton>("G3", screen);
+    auto* between = form.Create<TEdit>("Between", screen);
+    auto* footer = form.Create<TPanel>("Footer", screen);
+    auto* f1 = form.Create<TRadioButton>("F1", footer);
+    auto* f2 = form.Create<TRadioButton>("F2", footer);
+    auto* after = form.Create<TEdit>("After", screen);
+    int y = 0;
+    for (TControl* c : std::initializer_list<TControl*>{before, g1, g2, g3, between, footer, after})
+        c->SetBounds(0, y += 25, 100, 20);
+    f1->SetBounds(0, 0, 40, 20);
+    f2->SetBounds(50, 0, 40, 20);
+    g2->SetChecked(true);
+    const auto walk = [&](bool back) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 5; ++i) {
+            form.KeyDown(vk::Tab, {.Shift = back});
+            names.push_back(form.ActiveControl()->Name());
+        }
+        return names;
+    };
+    before->SetFocus();
+    EXPECT_EQ(walk(false), (std::vector<std::string>{"G2", "Between", "F1", "After", "Before"}));
+    after->SetFocus();
+    EXPECT_EQ(walk(true), (std::vector<std::string>{"F1", "Between", "G2", "Before", "After"}));
+    EXPECT_TRUE(g2->Checked());
+    EXPECT_FALSE(g1->Checked() || g3->Checked() || f1->Checked() || f2->Checked());
+    // From an unchecked button of a group (a press beside it focused it):
+    // out of the group, not onto its checked button.
+    g3->SetFocus();
+    form.KeyDown(vk::Tab);
+    EXPECT_EQ(form.ActiveControl(), between);
+    g1->SetFocus();
+    form.KeyDown(vk::Tab, {.Shift = true});
+    EXPECT_EQ(form.ActiveControl(), before);
+    EXPECT_TRUE(g2->Checked());
+    EXPECT_FALSE(g1->Checked() || g3->Checked());
 }
 
 TEST(CheckBox, ClickAndSpaceToggle) {

@@ -98,9 +98,9 @@ TEST_F(GyousyuTest, AfterARefusedOrderOnlyReturnStores) {
     EXPECT_EQ(Session.FocusedName(), "Edit_SyouhinChoose_Jun_04");
 }
 
-// The other inputs that refuse a value on Return (a date part of the
-// document list, the own company's last number) commit what they show when
-// they are left afterwards, as any input does.
+// The other inputs that refuse a value on Return and keep the focus (a date
+// part of the document list) commit what they show when they are left
+// afterwards, as any input does.
 TEST_F(GyousyuTest, OtherInputsRefusingOnReturnCommitWhenLeft) {
     const struct {
         const char* Menu;
@@ -113,8 +113,6 @@ TEST_F(GyousyuTest, OtherInputsRefusingOnReturnCommitWhenLeft) {
     } cases[] = {
         {"Label_Job_02", "Edit_SearchStartMonth", "13", "3", "Edit_SearchStartDay",
          [](THeadlessSession& s) { return s.TextOf("Edit_SearchStartMonth").value_or(""); }, " 3"},
-        {"Label_Job_06", "Edit_Jisya_Denban", "9999999999", "500", "Edit_JisyaName_2",
-         [](THeadlessSession&) { return std::string(Jisya_Field[JisyaField_Denban]); }, "       500"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Edit);

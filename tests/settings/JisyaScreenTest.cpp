@@ -1,9 +1,10 @@
 // The own-company screen beyond its typed path (tests/scenarios/company_*):
 // the record shown as stored with its defaults, the two numbers' defaults,
-// the last number on Return and on leaving with its range, and the writes
-// that fail.
+// the last number taken or refused on Return and on leaving, the radio
+// groups that keys pass, and the writes that fail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,18 +58,12 @@ protected:
     }
     static std::string Field(JisyaField k) { return Jisya_Field[k]; }
     // Types the text into the input (its bare value replaced) and leaves it
-    // by Return or by a click elsewhere. whole: the text put into the edit
-    // from code, whole also past the edit's length, which neither typing nor
-    // a paste goes.
-    void Enter(const char* input, const std::string& text, bool byReturn, bool whole = false) {
+    // by Return or by a click elsewhere.
+    void Enter(const char* input, const std::string& text, bool byReturn) {
         ASSERT_TRUE(Session->Click(input));
-        if (whole) {
-            Session->ControlAs<TEdit>(input)->SetTextAsStored(text);
-        } else {
-            ASSERT_TRUE(Session->Key(vk::End));
-            for (int i = 0; i < 10; ++i) ASSERT_TRUE(Session->Key(vk::Back));
-            ASSERT_TRUE(Session->Type(text));
-        }
+        ASSERT_TRUE(Session->Key(vk::End));
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(Session->Key(vk::Back));
+        ASSERT_TRUE(Session->Type(text));
         ASSERT_TRUE(byReturn ? Session->Key(vk::Return) : Session->Click("Edit_JisyaName_1"));
     }
 };
@@ -152,47 +147,134 @@ TEST_F(JisyaTest, TheTwoNumbersAndTheirDefaults) {
         }
 }
 
-// The last number: ten digits of what the text reads as; Return makes it
-// the last number and renumbers a new document (a stored one keeps its
-// own), leaving the field stores it only, and the exit puts the last number
-// back. A number beyond -999999999 ... 9999999998 is refused: the edit
-// shows the number stored, Return keeps the focus, nothing changes. The
-// edit takes ten characters: "-1000000000" typed loses its last 0, so the
-// lower bound is met only by a text that reaches the edit whole.
-TEST_F(JisyaTest, TheLastNumberOnReturnAndOnLeaving) {
+// The last number takes a whole number only: blanks around it ignored,
+// full-width digits as the digits they are. Taken by Return and on leaving
+// alike, it is at once the last number, the new document's number after it,
+// the field and the file (the whole record: the captions' defaults with it);
+// a lower one too. Anything else is refused alike: told, the last number
+// shown again, nothing written, the focus where the key or press sent it.
+TEST_F(JisyaTest, TheLastNumberTakesAWholeNumberOnReturnAndOnLeaving) {
     const struct {
         const char* Typed;
-        bool ByReturn;
         const char* Stored;  // nullptr: refused
         std::int64_t LastNo;
-        bool Whole = false;  // put into the edit whole, not typed
     } cases[] = {
-        {"123", true, "       123", 123},         {"abc", true, "         0", 0},
-        {"500", false, "       500", 7},          {"-999999999", true, "-999999999", -999999999},
-        {"9999999998", true, "9999999998", 9999999998}, {"9999999999", true, nullptr, 7},
-        {"9999999999", false, nullptr, 7},        {" 12ab", true, "        12", 12},
-        {"-1000000000", true, "-100000000", -100000000},
-        {"-1000000000", true, nullptr, 7, true},  {"-1000000000", false, nullptr, 7, true},
+        {"123", "       123", 123},
+        {"１２", "        12", 12},
+        {" 1２ ", "        12", 12},
+        {"３", "         3", 3},  // lower: numbering starts again
+        {"9999999998", "9999999998", 9999999998},
+        {"0", "         0", 0},
+        {"9999999999", nullptr, 7},  // its next would not fit
+        {"abc", nullptr, 7},
+        {"", nullptr, 7},
+        {"-5", nullptr, 7},
+        {"+5", nullptr, 7},
+        {"12ab", nullptr, 7},
+        {"1 2", nullptr, 7},
+        {"１２ａ", nullptr, 7},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.Typed) + (c.ByReturn ? " Return" : " left") + (c.Whole ? " whole" : ""));
-        StartOn(JisyaRecord({{JisyaField_Denban, "         7"}}));
-        Enter("Edit_Jisya_Denban", c.Typed, c.ByReturn, c.Whole);
-        const std::string stored = c.Stored ? c.Stored : "         7";
-        EXPECT_EQ(FileAt(231, 10), stored);
-        EXPECT_EQ(Field(JisyaField_Denban), stored);
-        EXPECT_EQ(Denpyou_LastNo, c.LastNo);
-        EXPECT_EQ(Text("Edit_DenpNo"), Num_FormatInt(c.LastNo + 1, 10));
-        if (!c.Stored) {  // bare where Return kept the focus in it
-            EXPECT_EQ(Text("Edit_Jisya_Denban"), c.ByReturn ? "7" : "         7");
+    for (bool byReturn : {true, false})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.Typed) + (byReturn ? " Return" : " left"));
+            StartOn(JisyaRecord({{JisyaField_Denban, "         7"}}));
+            Enter("Edit_Jisya_Denban", c.Typed, byReturn);
+            const std::string stored = c.Stored ? c.Stored : "         7";
+            EXPECT_EQ(FileAt(231, 10), stored);
+            EXPECT_EQ(Field(JisyaField_Denban), stored);
+            EXPECT_EQ(Text("Edit_Jisya_Denban"), stored);
+            EXPECT_EQ(Denpyou_LastNo, c.LastNo);
+            EXPECT_EQ(Text("Edit_DenpNo"), Num_FormatInt(c.LastNo + 1, 10));
+            EXPECT_EQ(FileAt(701, 8), c.Stored ? "工事名  " : "        ");  // the record written whole
+            EXPECT_EQ(Session->Messages(),
+                      c.Stored ? std::vector<std::string>{}
+                               : std::vector<std::string>{"初期伝番には数字を入力してください。"});
+            EXPECT_EQ(Session->FocusedName(), byReturn ? "CheckBox_DenbanPrint" : "Edit_JisyaName_1");
+            ASSERT_TRUE(Session->Click("Label_Job_10"));
+            ASSERT_TRUE(Session->Exited());
+            EXPECT_EQ(FileAt(231, 10), Num_FormatInt(c.LastNo, 10));
         }
-        if (c.ByReturn) {
-            EXPECT_EQ(Session->FocusedName(), c.Stored ? "CheckBox_DenbanPrint" : "Edit_Jisya_Denban");
+}
+
+// Passed through as it shows, the last number writes nothing and tells
+// nothing: the number as stored, and a blank field while no number is given.
+TEST_F(JisyaTest, TheLastNumberPassedThroughWritesNothing) {
+    for (const char* stored : {"         7", "          "})
+        for (bool byReturn : {true, false}) {
+            SCOPED_TRACE(std::string(stored) + (byReturn ? " Return" : " left"));
+            const std::string record = JisyaRecord({{JisyaField_Denban, stored}});
+            StartOn(record);
+            ASSERT_TRUE(Session->Click("Edit_Jisya_Denban"));
+            ASSERT_TRUE(byReturn ? Session->Key(vk::Return) : Session->Click("Edit_JisyaName_1"));
+            EXPECT_EQ(Session->ReadFile(Jisya_Path).value_or(""), record);
+            EXPECT_EQ(Text("Edit_Jisya_Denban"), stored);
+            EXPECT_TRUE(Session->Messages().empty());
         }
-        ASSERT_TRUE(Session->Click("Label_Job_10"));
-        ASSERT_TRUE(Session->Exited());
-        EXPECT_EQ(FileAt(231, 10), Num_FormatInt(c.LastNo, 10));
+}
+
+// Keys that move the focus over the screen enter each radio group at its
+// checked button and leave it from there: every walk changes no byte of the
+// file and no button. Only a press on a button (its caption is part of it)
+// or Space on it chooses, and stores at once.
+TEST_F(JisyaTest, KeysThatPassTheRadioGroupsChooseNothing) {
+    const std::string record = JisyaRecord({{JisyaField_Name, "山田電気"},
+                                            {JisyaField_Hasuu, "1"},
+                                            {JisyaField_BikouPrint, " "},
+                                            {JisyaField_Hozon, "20"},
+                                            {JisyaField_Syouhizei, "10"},
+                                            {JisyaField_Denban, "         7"}});
+    const struct {
+        const char* What;
+        std::vector<std::pair<Word, TShiftState>> Keys;
+        int Times;
+    } walks[] = {
+        {"Tab", {{vk::Tab, {}}}, 40},
+        {"Shift+Tab", {{vk::Tab, {.Shift = true}}}, 40},
+        {"Return", {{vk::Return, {}}}, 40},
+        {"Home", {{vk::Home, {}}}, 40},
+        {"Tab and the arrows",
+         {{vk::Tab, {}}, {vk::Down, {}}, {vk::Right, {}}, {vk::Up, {}}, {vk::Left, {}}, {vk::Down, {}}},
+         40},
+    };
+    for (const auto& w : walks) {
+        SCOPED_TRACE(w.What);
+        StartOn(record);
+        if (std::string(w.What) == "Home") {
+            ASSERT_TRUE(Session->Click("Edit_JisyaKouzaMeigi_03"));
+        }
+        std::vector<std::string> passed;
+        for (int i = 0; i < w.Times; ++i)
+            for (const auto& [key, shift] : w.Keys) {
+                ASSERT_TRUE(Session->Key(key, shift));
+                passed.push_back(Session->FocusedName());
+            }
+        // Each group passed at its checked button only.
+        for (const char* other : {"RadioButton_Jisya_SisyaGonyuu", "RadioButton_Jisya_Kirisute",
+                                  "RadioButton_DenpyouMakeDatePrint", "RadioButton_DenpyouBothNotPrint"})
+            EXPECT_EQ(std::count(passed.begin(), passed.end(), other), 0) << other;
+        EXPECT_GT(std::count(passed.begin(), passed.end(), "RadioButton_Jisya_Kiriage"), 0);
+        EXPECT_GT(std::count(passed.begin(), passed.end(), "RadioButton_DenpyouBikouPrint"), 0);
+        EXPECT_EQ(Session->ReadFile(Jisya_Path).value_or(""), record);
+        EXPECT_TRUE(Checked("RadioButton_Jisya_Kiriage"));
+        EXPECT_TRUE(Checked("RadioButton_DenpyouBikouPrint"));
+        EXPECT_EQ(Field(JisyaField_Hasuu), "1");
+        EXPECT_TRUE(Session->Messages().empty());
     }
+
+    // A press chooses and stores at once; so does Space on a button that the
+    // focus was given to from code, which chose nothing.
+    StartOn(record);
+    ASSERT_TRUE(Session->Click("RadioButton_Jisya_Kirisute"));
+    EXPECT_EQ(FileAt(228, 1), "2");
+    ASSERT_TRUE(Session->Click("RadioButton_DenpyouBothNotPrint"));
+    EXPECT_EQ(FileAt(760, 1), "2");
+    Session->ControlAs<TRadioButton>("RadioButton_Jisya_SisyaGonyuu")->SetFocus();
+    EXPECT_FALSE(Checked("RadioButton_Jisya_SisyaGonyuu"));
+    EXPECT_EQ(FileAt(228, 1), "2");
+    ASSERT_TRUE(Session->Key(vk::Space));
+    EXPECT_TRUE(Checked("RadioButton_Jisya_SisyaGonyuu"));
+    EXPECT_EQ(FileAt(228, 1), " ");
+    EXPECT_EQ(Field(JisyaField_Hasuu), " ");
 }
 
 TEST_F(JisyaTest, AStoredDocumentKeepsItsNumber) {
@@ -214,7 +296,7 @@ TEST_F(JisyaTest, AStoredDocumentKeepsItsNumber) {
 }
 
 // A field the file does not take: the user is told, and the input and the
-// field show what the file holds; a rounding button shows the group as the
+// field show what the file holds; a button chosen shows its group as the
 // file holds it.
 TEST_F(JisyaTest, AFieldTheFileDoesNotTakeShowsTheFilesValue) {
     StartOn(JisyaRecord({{JisyaField_Tel, "03-1111-2222"}}));
@@ -230,7 +312,7 @@ TEST_F(JisyaTest, AFieldTheFileDoesNotTakeShowsTheFilesValue) {
     EXPECT_EQ(Field(JisyaField_Hasuu), " ");
     EXPECT_TRUE(Checked("RadioButton_Jisya_SisyaGonyuu"));
     EXPECT_FALSE(Checked("RadioButton_Jisya_Kiriage"));
-    EXPECT_EQ(Session->FocusedName(), "RadioButton_Jisya_SisyaGonyuu");
+    EXPECT_EQ(Session->FocusedName(), "RadioButton_Jisya_Kiriage");
 
     // A box ticked and a footer button left: each as the file holds it.
     ASSERT_TRUE(Session->Click("CheckBox_DenbanPrint"));

@@ -77,9 +77,9 @@ TEST_F(RestoreLastNo, ALastNumberBelowADocumentThatStaysIsRaisedToIt) {
         {"disk full in the documents' step", nullptr, true, true, Number10(2), "Denpyou.620を保存できませんでした。",
          Number10(3)},
         {"the copy's number above", nullptr, false, false, Number10(7), "", Number10(7)},
-        {"the copy's number negative", nullptr, false, false, Number10(-5), "", Number10(3)},
-        // Blank or damaged, the number is left for the reload, which takes
-        // the last stored document's as start-up does.
+        // Blank or damaged (a sign), the number is left for the reload, which
+        // takes the last stored document's as start-up does.
+        {"the copy's number negative", nullptr, false, false, Number10(-5), "", Number10(-5)},
         {"the copy's number blank", nullptr, false, false, std::string(10, ' '), "", std::string(10, ' ')},
         {"the copy's number damaged", nullptr, false, false, "       ab2", "", "       ab2"},
         {"no document in the file", [](const TestFolder& f) { f.Write("Data/Denpyou.620", ""); }, false, false,

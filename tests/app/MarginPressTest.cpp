@@ -18,10 +18,10 @@ namespace {
 
 // The window's margins (form pixels): beside the screens, between the
 // menu, the screen, the message band and the bar, right of the menu, and
-// the band under the bar about the date.
+// the band under the bar with the date in it.
 constexpr std::pair<int, int> Margins[] = {
     {0, 300},   {4, 151},   {8, 700},    {1000, 300}, {1010, 151}, {1023, 700}, {500, 2},    {500, 56},
-    {500, 609}, {500, 673}, {1010, 30}, {50, 745},   {300, 745},  {500, 728},  {1023, 767},
+    {500, 609}, {500, 673}, {1010, 30}, {50, 745},   {160, 745},  {300, 745},  {500, 728},  {1023, 767},
 };
 
 // What each screen's case types into its field first, so that the field

@@ -1041,8 +1041,8 @@ private:
 
     // ---- the window's own ground
 
-    // Where no control shows (the margins around the panels, the strip right
-    // of the menu, the band under the bar and the date): pressed at the
+    // Where no panel shows (the margins around the panels, the strip right
+    // of the menu, the band under the bar and the date in it): pressed at the
     // first pixel of each Margin_Block by Margin_Block block of the form
     // that shows some, so that along every band of it the points stand no
     // further apart than that; each band of the state's cases presses its
@@ -1058,8 +1058,12 @@ private:
 
     long PressMargins(const TModel& model) {
         const TExpect none{holder_ && holder_->Lock ? TExpect::Held : TExpect::Nothing};
+        // The window's own ground, or what stands on it outside every panel
+        // and does not act itself (the date).
         const auto ground = [&](int x, int y) {
-            return x >= 0 && y >= 0 && x < form_.ClientWidth && y < form_.ClientHeight && !model.Hit(x, y);
+            if (x < 0 || y < 0 || x >= form_.ClientWidth || y >= form_.ClientHeight) return false;
+            const TControl* top = model.TopAt(x, y);
+            return !top || (top->Kind() != TControlKind::Panel && !TakesPress(top));
         };
         const auto at = [&](int x, int y) { return ground(x, y) ? none : TExpect{}; };
         std::vector<TPoint> points;

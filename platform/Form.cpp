@@ -336,12 +336,24 @@ void TForm::ClickControl(TControl* control) {
     ReleaseControl(control, x, y);
 }
 
+// The window's own ground, where no control shows (its margins around the
+// panels, the band under the bar, a point off the form at a fitted scale),
+// is ground as a screen's is: a press there belongs to nothing, or, held
+// under a lock, does nothing at all.
+void TForm::PressGround() {
+    pressed_ = pressedVia_ = nullptr;
+    if (Held && Held(nullptr)) return;
+    TPressDelivery delivery(*this);
+    SetTypingDropped(true);
+}
+
 TControl* TForm::MouseDown(int x, int y, TMouseButton button, TShiftState shift) {
     TControl* hit = ControlAt(x, y);
     // Only the left button acts: a right or middle press, whose release no
     // handler would see, changes nothing (no frame left red, no total held).
-    if (!hit || button != TMouseButton::mbLeft) return hit;
-    PressControl(hit, x - hit->ScreenLeft(), y - hit->ScreenTop());
+    if (button != TMouseButton::mbLeft) return hit;
+    if (hit) PressControl(hit, x - hit->ScreenLeft(), y - hit->ScreenTop());
+    else PressGround();
     return hit;
 }
 

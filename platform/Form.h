@@ -74,7 +74,9 @@ public:
     // Input from the user (or a test driving the window).
     void KeyDown(Word key, TShiftState shift = {});
     void InputText(const std::string& cp932);  // committed input-method text
-    // Mouse on a window position; returns the control hit.
+    // Mouse on a window position; returns the control hit. A press where no
+    // control shows, or off the form, is one on the window's own ground,
+    // which belongs to nothing (typing dropped, as on a screen's ground).
     TControl* MouseDown(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = {});
     void MouseUp(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = {});
     // Mouse on a named control (scenarios): press at a point inside it.
@@ -108,7 +110,8 @@ public:
     // While set, a control it holds takes neither a press nor the focus, by
     // Tab or from code: a press on it does nothing, Tab passes it over and
     // the focus stays where it is (a chooser or a question that holds the
-    // keys over the screens holds them so: ui/Focus.h).
+    // keys over the screens holds them so: ui/Focus.h). Asked for nullptr:
+    // whether it holds the window's own ground, where no control shows.
     std::function<bool(const TControl* control)> Held;
 
     std::function<void(TShiftState shift, int x, int y)> OnMouseWheelDown;
@@ -133,6 +136,7 @@ private:
     void MoveTab(bool backwards);
     TControl* HitTest(TControl* control, int x, int y) const;
     void PlaceCaretAt(TEdit* edit, int x);
+    void PressGround();
     void NoteLeaving(TControl* control, bool typingDropped);
     void SetTypingDropped(bool dropped);
 

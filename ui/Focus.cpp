@@ -44,6 +44,9 @@ bool OnOrOver(const TControl* control, const char* panel) {
 // took the lock after another (the exit question over a chooser) is live
 // under it, wherever its panel lies.
 bool Lock_Holds(const TControl* control) {
+    // The window's own ground lies on no holder's panel, and nothing keeps
+    // it live.
+    if (!control) return !Lock_Holders.empty();
     if (Lock_LiveEverywhere && Lock_LiveEverywhere(control)) return false;
     for (size_t i = 0; i < Lock_Holders.size(); ++i) {
         const TLockHolder* h = Lock_Holders[i];

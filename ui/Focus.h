@@ -90,9 +90,9 @@ void Focus_Take(int code);
 // screens has a holder of its own (a constant of its folder, known by its
 // address), which says what stays live under it. While any holder has the
 // lock, the window holds every control that a holder does not let act, nor
-// the window keeps live under every lock (Lock_SetLiveEverywhere): a press
-// on it does nothing, and neither Tab nor code gives it the focus
-// (TForm::Held). Each holder takes and releases its own share; the lock is
+// the window keeps live under every lock (Lock_SetLiveEverywhere), and its
+// own ground where no control shows: a press on it does nothing, and neither
+// Tab nor code gives it the focus (TForm::Held). Each holder takes and releases its own share; the lock is
 // released only when no holder is left, so that answering the exit question
 // "いいえ" leaves an open chooser's lock in force.
 struct TLockHolder {

@@ -56,8 +56,8 @@ TSteps Steps(std::vector<std::string> names) {
 
 // Under a chooser that holds the lock, a press on the screen under it, on a
 // field, a check box, a caption, a counter, the document's state, a button,
-// or on the chooser's ground, changes nothing and the keys stay with the
-// chooser; what it lets act acts.
+// or on the chooser's ground, or on the window's margins around the screens,
+// changes nothing and the keys stay with the chooser; what it lets act acts.
 TEST(ChooserPress, ALockHoldsAllButWhatItsChooserLetsAct) {
     const struct {
         const char* What;
@@ -72,7 +72,7 @@ TEST(ChooserPress, ALockHoldsAllButWhatItsChooserLetsAct) {
          "Edit_Panel_ChooseKokyaku_Command",
          {"CheckBox_CompleteDelete", "Label8", "Label_DenpyouRec", "Label_DenpyouKind", "RadioButton_Seikyuu",
           "Edit_DenpSyousai_20", "Label_Denpyou_NextPage", "Label_Job_03"},
-         {{300, 545}, {500, 170}},
+         {{300, 545}, {500, 170}, {3, 300}, {1010, 740}},
          "Label_KokyakuListSW",
          [](THeadlessSession& s) { return !s.Control("Panel_ChooseKokyaku")->Visible(); }},
         {"the category chooser over the product chooser", Steps({"Edit_DenpSyousai_02", "key F8", "key F1"}),
@@ -120,7 +120,8 @@ TEST(ChooserPress, ALockHoldsAllButWhatItsChooserLetsAct) {
 
 // The product and unit choosers hold no lock: the screen's presses act
 // beside them (the half page, "複数明細行編集"); a press on a chooser's own
-// ground keeps it open, the cell keeping the keys, and types nothing.
+// ground, or on the window's margins around the screens, keeps it open, the
+// cell keeping the keys, and types nothing.
 TEST(ChooserPress, ThePanelOfAChooserWithoutALockKeepsItsPresses) {
     const struct {
         const char* What;
@@ -133,6 +134,7 @@ TEST(ChooserPress, ThePanelOfAChooserWithoutALockKeepsItsPresses) {
          {150, 450}},
         {"the unit chooser", Steps({"Edit_DenpTanni_02"}), "Panel_Tanni", "Edit_DenpTanni_02", {583, 300}},
     };
+    const std::pair<int, int> margins[] = {{3, 300}, {1010, 300}, {500, 760}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         THeadlessSession session;
@@ -142,11 +144,16 @@ TEST(ChooserPress, ThePanelOfAChooserWithoutALockKeepsItsPresses) {
         ASSERT_EQ(session.FocusedName(), c.Cell);
         EXPECT_FALSE(Popup_Lock);
         const std::string text = *session.TextOf(c.Cell);
-        ASSERT_TRUE(session.ClickAt(c.Ground.first, c.Ground.second));
-        ASSERT_TRUE(session.Type("x"));
-        EXPECT_TRUE(session.Control(c.Panel)->Visible());
-        EXPECT_EQ(session.FocusedName(), c.Cell);
-        EXPECT_EQ(*session.TextOf(c.Cell), text);
+        std::vector<std::pair<int, int>> grounds(std::begin(margins), std::end(margins));
+        grounds.push_back(c.Ground);
+        for (const auto& [x, y] : grounds) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            ASSERT_TRUE(session.ClickAt(x, y));
+            ASSERT_TRUE(session.Type("x"));
+            EXPECT_TRUE(session.Control(c.Panel)->Visible());
+            EXPECT_EQ(session.FocusedName(), c.Cell);
+            EXPECT_EQ(*session.TextOf(c.Cell), text);
+        }
         ASSERT_TRUE(session.Click("CheckBox1_DenpyouTateEdit"));
         EXPECT_TRUE(session.ControlAs<TCheckBox>("CheckBox1_DenpyouTateEdit")->Checked());
         ASSERT_TRUE(session.Click("Label_Denpyou_NextPage"));

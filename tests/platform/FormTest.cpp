@@ -388,6 +388,10 @@ TEST_F(PressRuleFixture, APressBelongsToItsInputOrToNothing) {
         {"the ground below everything", 500, 410, nullptr},
         {"a page that keeps its presses", 40, 345, nullptr},
         {"its ground", 250, 380, nullptr},
+        {"the window's own ground beside the screen", 800, 108, nullptr},
+        {"below the screen", 100, 500, nullptr},
+        {"off the window", -3, 108, nullptr},
+        {"off the window's far corner", 1030, 800, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -519,14 +523,33 @@ TEST_F(FormFixture, OnlyTheLeftButtonActs) {
     EXPECT_EQ(form.ActiveControl(), a);
 }
 
+// A press on the window's own ground, beside every control, ends a press
+// whose release was lost: the release after it reaches nothing.
+TEST_F(FormFixture, APressOnTheWindowsGroundLeavesNothingPressed) {
+    a->SetFocus();
+    log.clear();
+    form.MouseDown(210, 15);  // the label, released off the window
+    form.MouseDown(500, 15);
+    form.MouseUp(210, 15);
+    EXPECT_EQ(log, std::vector<std::string>{"down Label"});
+    EXPECT_EQ(form.ActiveControl(), a);
+    EXPECT_TRUE(form.TypingDropped());
+}
+
 // A control the form holds (a chooser or question holds the keys) takes
-// neither a press nor the focus, from Tab or from code.
+// neither a press nor the focus, from Tab or from code; the window's own
+// ground held (nullptr), a press there does not even drop typing.
 TEST_F(FormFixture, AHeldControlTakesNeitherAPressNorTheFocus) {
     a->SetFocus();
-    form.Held = [this](const TControl* control) { return control == b; };
+    form.Held = [this](const TControl* control) { return control == b || control == nullptr; };
     log.clear();
     form.MouseDown(20, 45);
     form.MouseUp(20, 45);
+    for (const int x : {500, -1}) {
+        form.MouseDown(x, 45);
+        form.MouseUp(x, 45);
+    }
+    EXPECT_FALSE(form.TypingDropped());
     b->SetFocus();
     form.FocusControl(b, TFocusWay::Back);
     EXPECT_EQ(form.ActiveControl(), a);

@@ -283,15 +283,13 @@ TEST_F(InputTest, MousePressFocusesAndMeasuresTheCaret) {
     EXPECT_EQ(clicks, 1);
 }
 
-// After a press that belongs to nothing (the ground beside the fields) the
-// composition open then stays in its edit, and nothing typed, composed or
-// pasted reaches any edit: the input method is off and the edit shows as one
-// without the focus (no caret), while its handler still sees the keys. A
-// press on the edit takes typing again.
+// After a press that belongs to nothing (the ground beside the fields, the
+// window's own ground beyond the panel, a point off the form as a grab
+// reports it) the composition open then stays in its edit, and nothing
+// typed, composed or pasted reaches any edit: the input method is off and
+// the edit shows as one without the focus (no caret), while its handler
+// still sees the keys. A press on the edit takes typing again.
 TEST_F(InputTest, AfterAPressOnNothingNothingIsTyped) {
-    edit->SetText("ab");
-    edit->SetSel(2, 0);
-    Compose(QString::fromUtf8("けん"));
     const auto click = [this](QPointF at) {
         QMouseEvent press(QEvent::MouseButtonPress, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
@@ -300,32 +298,42 @@ TEST_F(InputTest, AfterAPressOnNothingNothingIsTyped) {
                             Qt::NoModifier);
         Send(release);
     };
-    click(QPointF(500, 300));
-    ASSERT_TRUE(form.TypingDropped());
-    EXPECT_EQ(form.ActiveControl(), edit);
-    EXPECT_EQ(edit->Text(), Cp932_FromUtf8("abけん"));
-    EXPECT_FALSE(Query(Qt::ImEnabled).toBool());
-    EXPECT_FALSE(window->testAttribute(Qt::WA_InputMethodEnabled));
+    const QPointF corner(window->width() - 1, window->height() - 1);
+    ASSERT_EQ(form.ControlAt(form.ClientWidth - 1, form.ClientHeight - 1), nullptr);
+    for (const QPointF nothing : {QPointF(500, 300), corner, QPointF(-2, 5)}) {
+        SCOPED_TRACE(QString("%1 %2").arg(nothing.x()).arg(nothing.y()).toStdString());
+        edit->SetText("ab");
+        edit->SetFocus();
+        edit->SetSel(2, 0);
+        Compose(QString::fromUtf8("けん"));
+        click(nothing);
+        ASSERT_TRUE(form.TypingDropped());
+        EXPECT_EQ(form.ActiveControl(), edit);
+        EXPECT_EQ(edit->Text(), Cp932_FromUtf8("abけん"));
+        EXPECT_FALSE(Query(Qt::ImEnabled).toBool());
+        EXPECT_FALSE(window->testAttribute(Qt::WA_InputMethodEnabled));
 
-    QGuiApplication::clipboard()->setText("x");
-    seen.clear();
-    Key(Qt::Key_A, Qt::NoModifier, "a");
-    Compose(QString(), QString::fromUtf8("書"));
-    Key(Qt::Key_V, Qt::ControlModifier, "\x16");
-    Key(Qt::Key_Backspace, Qt::NoModifier, "\b");
-    EXPECT_EQ(edit->Text(), Cp932_FromUtf8("abけん"));
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].key, vk::Back);
-    const QImage dropped = Qt_RenderForm(form).copy(Rect(edit));
-    other->SetFocus();
-    EXPECT_EQ(dropped, Qt_RenderForm(form).copy(Rect(edit)));  // drawn as without the focus
-    edit->SetFocus();
+        QGuiApplication::clipboard()->setText("x");
+        seen.clear();
+        Key(Qt::Key_A, Qt::NoModifier, "a");
+        Compose(QString(), QString::fromUtf8("書"));
+        Compose(QString::fromUtf8("しょ"));
+        Key(Qt::Key_V, Qt::ControlModifier, "\x16");
+        Key(Qt::Key_Backspace, Qt::NoModifier, "\b");
+        EXPECT_EQ(edit->Text(), Cp932_FromUtf8("abけん"));
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].key, vk::Back);
+        const QImage dropped = Qt_RenderForm(form).copy(Rect(edit));
+        other->SetFocus();
+        EXPECT_EQ(dropped, Qt_RenderForm(form).copy(Rect(edit)));  // drawn as without the focus
+        edit->SetFocus();
 
-    click(Rect(edit).topRight() + QPointF(-2, 2));
-    EXPECT_FALSE(form.TypingDropped());
-    EXPECT_TRUE(window->testAttribute(Qt::WA_InputMethodEnabled));
-    Key(Qt::Key_C, Qt::NoModifier, "c");
-    EXPECT_EQ(edit->Text(), Cp932_FromUtf8("abけんc"));
+        click(Rect(edit).topRight() + QPointF(-2, 2));
+        EXPECT_FALSE(form.TypingDropped());
+        EXPECT_TRUE(window->testAttribute(Qt::WA_InputMethodEnabled));
+        Key(Qt::Key_C, Qt::NoModifier, "c");
+        EXPECT_EQ(edit->Text(), Cp932_FromUtf8("abけんc"));
+    }
 }
 
 TEST_F(InputTest, DoubleClickOpensAFolder) {

@@ -2,7 +2,9 @@
 // and what is typed after it goes into that input's field alone, or
 // nowhere: every screen of the job menu and the preview pressed
 // through the real window at every second form pixel, and typed into at a
-// coarser grid (tests/qt/child/PressSweep.h), at a scale of 1 and at the
+// coarser grid, and the window's own ground around them (its margins, the
+// band under the bar) at every fourth, each band of a state's cases its
+// share (tests/qt/child/PressSweep.h), at a scale of 1 and at the
 // fractional scale the window fits to on a 1920 x 1080 screen at the
 // desktop's 1.5, each on an X server of the test's own. Each case sweeps a
 // band of the screen's rows, so that a case stays short in the sanitizer
@@ -120,12 +122,14 @@ TEST_P(PressSweepTest, PressesLandWhereTheyBelongAndTypingStaysInTheirField) {
     int states = 0;
     for (const QString& line : run.Lines) {
         const QRegularExpressionMatch m =
-            QRegularExpression(R"(^screen \d+ \S+ rows \S+ points (\d+) .* failures (\d+)$)").match(line);
+            QRegularExpression(R"(^screen \d+ \S+ rows \S+ points (\d+) margins (\d+) .* failures (\d+)$)").match(line);
         if (!m.hasMatch()) continue;
         ++states;
-        // A band pressed nowhere would prove nothing.
+        // A band pressed nowhere, on the screen or on the window's own
+        // ground around it, would prove nothing.
         EXPECT_GT(m.captured(1).toInt(), 0) << line.toStdString();
-        EXPECT_EQ(m.captured(2).toInt(), 0) << line.toStdString();
+        EXPECT_GT(m.captured(2).toInt(), 0) << line.toStdString();
+        EXPECT_EQ(m.captured(3).toInt(), 0) << line.toStdString();
     }
     EXPECT_GT(states, 0) << said.toStdString();
 }

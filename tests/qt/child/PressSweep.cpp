@@ -552,7 +552,8 @@ public:
         if (TModel::Geometry(form_) != geometry) Fail("sweep", "the window's controls moved while it was pressed");
         TypeAll(model, panel);
         if (TModel::Geometry(form_) != geometry) Fail("sweep", "the window's controls moved while typing");
-        Tell(menu, state, model, panel, start, points);
+        const long margins = PressMargins(model);
+        Tell(menu, state, model, panel, start, points, margins);
     }
 
     int Failures() const { return total_; }
@@ -596,11 +597,12 @@ public:
         const int l = std::min(a.L, b.L), t = std::min(a.T, b.T);
         const TBox region{l, t, std::max(a.L + a.W, b.L + b.W) - l, std::max(a.T + a.H, b.T + b.H) - t};
         const long points = PressAll(model, region, rule);
+        const long margins = PressMargins(model);
         // Behind a holder without the lock, typing after a press; and its
         // live controls pressed.
         if (!holder.Lock) TypeAll(model, panel);
         if (!holder.Lock) PressLive(holder);
-        Tell(menu, holder.Name, model, panel, start, points);
+        Tell(menu, holder.Name, model, panel, start, points, margins);
         holder_ = nullptr;
         sparse_ = nullptr;
     }
@@ -676,11 +678,12 @@ private:
 private:
     // What a state's sweep did and what failed, by kind.
     void Tell(int menu, const char* state, const TModel& model, const TControl* panel,
-              std::chrono::steady_clock::time_point start, long points) {
+              std::chrono::steady_clock::time_point start, long points, long margins = 0) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const TBox rows = Band(model.BoxOfControl(panel));
-        std::printf("screen %d %s rows %d-%d points %ld presses %ld typed %ld scale %g seconds %.1f failures %d\n", menu,
-                    state, rows.T, rows.T + rows.H - 1, points, presses_, typed_, scale_, seconds, failures_);
+        std::printf(
+            "screen %d %s rows %d-%d points %ld margins %ld presses %ld typed %ld scale %g seconds %.1f failures %d\n",
+            menu, state, rows.T, rows.T + rows.H - 1, points, margins, presses_, typed_, scale_, seconds, failures_);
         std::vector<std::pair<int, std::string>> kinds;
         for (const auto& [kind, count] : kinds_) kinds.push_back({-count, kind});
         std::sort(kinds.begin(), kinds.end());
@@ -783,6 +786,9 @@ private:
         return rowless;
     }
 
+    // What a press landed on, as its failures name it.
+    static std::string Pressed(const TControl* hit) { return hit ? Rowless(hit->Name()) : "the window's ground"; }
+
     std::string Where(int x, int y) const {
         char where[96];
         std::snprintf(where, sizeof where, "device %d %d form %.2f %.2f", x, y, x / scale_, y / scale_);
@@ -817,7 +823,7 @@ private:
         const TControl* focused = form_.ActiveControl();
         // Told by what was pressed, so that each kind names a place of the
         // screen: a heading, a caption, a row's number, the ground.
-        const std::string on = "press on " + Rowless(NameOf(model.Hit(Rounded(p.X)[0], Rounded(p.Y)[0]))) + ": ";
+        const std::string on = "press on " + Pressed(model.Hit(Rounded(p.X)[0], Rounded(p.Y)[0])) + ": ";
         const std::string where = Where(p.X, p.Y) + " (" + what + ")";
         bool right = true;
         if (p.Expected.Kind == TExpect::Held && pages_ != Pages()) {
@@ -1033,6 +1039,66 @@ private:
         return kept;
     }
 
+    // ---- the window's own ground
+
+    // Where no panel shows (the margins around the panels, the strip right
+    // of the menu, the band under the bar and the date in it): pressed at the
+    // first pixel of each Margin_Block by Margin_Block block of the form
+    // that shows some, so that along every band of it the points stand no
+    // further apart than that; each band of the state's cases presses its
+    // share. A press there belongs to nothing, and under a holder with the
+    // lock does nothing at all, as on the screen behind. Before each the
+    // focused control is readied for typing again (its focus set again where
+    // it is, as a key's move that stays does), so that a press there must
+    // drop typing itself; on a screen every Margin_Typed-th is followed by a
+    // digit typed and Return, which may store nothing but what the field
+    // last left showed.
+    static constexpr int Margin_Block = 4;
+    static constexpr long Margin_Typed = 16;
+
+    long PressMargins(const TModel& model) {
+        const TExpect none{holder_ && holder_->Lock ? TExpect::Held : TExpect::Nothing};
+        // The window's own ground, or what stands on it outside every panel
+        // and does not act itself (the date).
+        const auto ground = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= form_.ClientWidth || y >= form_.ClientHeight) return false;
+            const TControl* top = model.TopAt(x, y);
+            return !top || (top->Kind() != TControlKind::Panel && !TakesPress(top));
+        };
+        const auto at = [&](int x, int y) { return ground(x, y) ? none : TExpect{}; };
+        std::vector<TPoint> points;
+        for (int by = 0; by < form_.ClientHeight; by += Margin_Block)
+            for (int bx = 0; bx < form_.ClientWidth; bx += Margin_Block) {
+                std::optional<TPoint> first;
+                for (int fy = by; fy < by + Margin_Block && !first; ++fy)
+                    for (int fx = bx; fx < bx + Margin_Block && !first; ++fx) {
+                        if (!ground(fx, fy)) continue;
+                        const int x = Device(fx), y = Device(fy);
+                        // Passed over where Qt's rounding may take it onto a control.
+                        if (TExpect e = ExpectAt(x, y, at); e.Kind != TExpect::Skip) first = TPoint{x, y, std::move(e)};
+                    }
+                if (first) points.push_back(std::move(*first));
+            }
+        const auto screen = [&](int x, int y) { return model.At(x, y); };
+        long pressed = 0;
+        for (size_t i = static_cast<size_t>(band_); i < points.size(); i += static_cast<size_t>(bands_)) {
+            ++pressed;
+            if (TControl* focused = form_.ActiveControl()) form_.FocusControl(focused);
+            if (!holder_ && pressed % Margin_Typed == 0) {
+                if (!TypeAfter(model, points[i], screen)) break;
+                continue;
+            }
+            const bool dropped = form_.TypingDropped();
+            PressChecked(model, points[i], "margin");
+            // Held as the screen behind is: not even typing dropped.
+            if (none.Kind == TExpect::Held && form_.TypingDropped() != dropped)
+                Fail(std::string("press on the window's ground: under ") + holder_->Name + ", typing dropped",
+                     Where(points[i].X, points[i].Y));
+            if (holder_ && !HolderInPlace()) Reopen();
+        }
+        return pressed;
+    }
+
     // The input a typing's press reaches, when the sweep types there: not a
     // unit cell, whose unit typed joins the unit list and opens its chooser
     // over the grid.
@@ -1071,7 +1137,7 @@ private:
         const auto typedIn = [](const std::string& was, const std::string& now) {
             return std::count(now.begin(), now.end(), Typed[0]) > std::count(was.begin(), was.end(), Typed[0]);
         };
-        const std::string kind = "typing after a press on " + Rowless(NameOf(Hit(p))) + ", which belongs to nothing: ";
+        const std::string kind = "typing after a press on " + Pressed(Hit(p)) + ", which belongs to nothing: ";
         const std::string where = Where(p.X, p.Y) + ", the focus on " + NameOf(focused);
         for (const TChange& c : Changes(before, Snapshot(session_)))
             if (!own.Permits(c, before) || typedIn(c.Old, c.Now))

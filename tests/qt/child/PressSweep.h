@@ -69,6 +69,16 @@
 // show them (the empty row with rows below it, the special line, a product
 // in the product chooser) fails at once, unswept.
 //
+// Then the window's own ground, where no control shows (the margins
+// around the panels, the strip right of the menu, the band under the bar
+// and the date), at the first pixel of each 4 by 4 block of form pixels
+// that shows some, the BAND-th of BANDS of those points: each press, after
+// the focused control was readied for typing again (its focus set again
+// where it is), must drop typing, the focus staying; every sixteenth on a
+// screen is followed by "7" and Return, which may store nothing but what
+// the field last left showed. Under a holder with the lock such a press
+// does nothing, not even drop typing.
+//
 // With a chooser or the exit question open (STATE one of Holders in
 // PressSweep.cpp: "customer", "product", "category-editor",
 // "category-products", "unit-editor", "unit-products", "exit-editor",
@@ -86,8 +96,8 @@
 // chooser's pick never replaces it); its live controls (the half-page
 // buttons, "複数明細行編集") are pressed first to see that they act.
 //
-// Prints "screen MENU STATE rows A-B points N presses N typed N scale F
-// seconds S failures N" for each state swept (STATE: editor, preview or
+// Prints "screen MENU STATE rows A-B points N margins N presses N typed N
+// scale F seconds S failures N" for each state swept (STATE: editor, preview or
 // screen; F: device pixels to a form pixel; "screen MENU none" when no screen
 // has the entry), the first two "fail ..." lines of each kind of failure, the
 // count of each kind ("failures N: ..."), and "sweep done" at the end.

@@ -323,10 +323,12 @@ TEST_F(PrintViewTest, F3ResetsThePriceCaptionsWhateverFollows) {
 
 // The print date the preview sets, today's, stands for today's year however
 // its year is shown: from 2045 on its era year (Reiwa 27 and above) would
-// read as Heisei, 30 years early. Opened, walked round by Tab, Shift+Tab or
-// Return (committing each part), printed as an invoice: the preview shows
+// read as Heisei, 30 years early. Opened, walked to the day by Tab,
+// Shift+Tab or Return (committing what it leaves), printed as an invoice
+// (from the day, the print's own era stays on the label): the preview shows
 // today's era all along, the page prints it and the invoice stores today's
-// year. A year typed over reads as typed years read (28: Heisei 28).
+// year; an estimate stores no issue date. A year typed over reads as typed
+// years read (28: Heisei 28).
 struct TTodayCase {
     const char* What;
     TDateTime Today;
@@ -347,7 +349,7 @@ TEST_P(PrintDateTodayTest, ShowsPrintsAndStoresTodaysYear) {
     const TTodayCase& c = GetParam();
     Session.SetToday(c.Today);
     Start();
-    SetOwn(JisyaField_BikouPrint, " ");  // no no-date box: three inputs round
+    SetOwn(JisyaField_BikouPrint, " ");  // no no-date box after the day
     const struct {
         const char* what;
         Word key;
@@ -355,10 +357,10 @@ TEST_P(PrintDateTodayTest, ShowsPrintsAndStoresTodaysYear) {
         int count;
         const char* kind = "RadioButton_Seikyuu";
     } walks[] = {{"opened", 0, false, 0},
-                 {"Tab round", vk::Tab, false, 3},
-                 {"Shift+Tab round", vk::Tab, true, 3},
-                 {"Return round", vk::Return, false, 3},
-                 {"opened, an estimate", 0, false, 0, "RadioButton_Mitumori"}};
+                 {"Tab to the day", vk::Tab, false, 2},
+                 {"Shift+Tab to the day", vk::Tab, true, 1},
+                 {"Return to the day", vk::Return, false, 2},
+                 {"Tab to the day, an estimate", vk::Tab, false, 2, "RadioButton_Mitumori"}};
     auto yearShown = [&] {
         const std::string text = Caption("Edit_PanelPrintView_Year");
         return text.substr(std::min(text.find_first_not_of(' '), text.size()));
@@ -379,7 +381,7 @@ TEST_P(PrintDateTodayTest, ShowsPrintsAndStoresTodaysYear) {
             Session.Key(walk.key, {.Shift = walk.shift});
             EXPECT_EQ(Caption("Label_PrintView_PrintWareki"), c.Era) << "key " << k + 1;
         }
-        ASSERT_EQ(Session.FocusedName(), "Edit_PanelPrintView_Year");
+        ASSERT_EQ(Session.FocusedName(), walk.count ? "Edit_PanelPrintView_Day" : "Edit_PanelPrintView_Year");
         EXPECT_EQ(yearShown(), c.Year);
         const int count = Denpyou_Count;
         ASSERT_TRUE(Session.Click("Label_PanelPrintView_F1"));

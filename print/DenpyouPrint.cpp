@@ -143,14 +143,14 @@ void PrintPages(const TDenpyouPrintRun& run) {
 }
 
 // An invoice's issue date := the print date, when it is a valid date; the
-// preview shows the era it is stored in.
+// preview shows the era it is stored in. A year showing today's is today's.
 void TakeIssueDate(const TPrintPreview& preview) {
     const TPrintDate& date = preview.Date;
     const int y = date.YearValue(), m = date.MonthValue(), d = date.DayValue();
-    const bool reiwa = y < 27 || y > 31;
-    preview.ShowDateEra(reiwa ? "令和" : "平成");
+    const bool reiwa = y < 27 || y > 31;  // as typed
+    preview.ShowDateEra(date.EraName(reiwa ? "令和" : "平成"));
     if (y == 0 || m < 1 || m > 12 || d < 1 || d > 31) return;
-    Num_WriteInt(Denpyou_Field[DenpyouField_SeikyuuYear], 4, y + (reiwa ? 2018 : 1988));
+    Num_WriteInt(Denpyou_Field[DenpyouField_SeikyuuYear], 4, date.WesternYear(y + (reiwa ? 2018 : 1988)));
     Str_Pad(date.Month, Denpyou_Field[DenpyouField_SeikyuuMonth], 2, 1);
     Str_Pad(date.Day, Denpyou_Field[DenpyouField_SeikyuuDay], 2, 1);
 }
@@ -161,7 +161,7 @@ TPrintResult Denpyou_Print(const TPrintPreview& preview) {
     TDenpyouPrintRun run;
     run.Date = preview.Date;
     run.DateNotPrinted = preview.DateNotPrinted;
-    preview.ShowDateEra(Print_TypedEraName(run.Date.YearValue(), run.Date.MonthValue()));
+    preview.ShowDateEra(run.Date.EraName());
     Print_Keisyou(run.Keisyou);
     run.LineCount = PrintedLines();
     run.PageCount = PageCount(run.LineCount);

@@ -169,8 +169,7 @@ void PrintCaptions(const TDenpyouPrintRun& run) {
 void Denpyou_PrintFirstPagePrepare(TDenpyouPrintRun& run) {
     run.TelText = PhoneLine("TEL ", JisyaField_Tel);
     run.FaxText = PhoneLine("FAX ", JisyaField_Fax);
-    run.PrintDateText = Print_EraDate(Print_TypedEraName(run.Date.YearValue(), run.Date.MonthValue()),
-                                      run.Date.Year, run.Date.Month, run.Date.Day);
+    run.PrintDateText = Print_EraDate(run.Date.EraName(), run.Date.Year, run.Date.Month, run.Date.Day);
     const bool makeDate = Setting(JisyaField_BikouPrint) == Footer_MakeDate &&
                           Setting(JisyaField_DateNoPrint) == 0 && !run.DateNotPrinted;
     run.MakeDateText = makeDate ? StoredDate(DenpyouField_MakeYear) : std::string(18, ' ');

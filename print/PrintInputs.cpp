@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/EditorScreen.h"
+#include "print/PrintText.h"
 #include "store/Denpyou.h"
 #include "store/Kokyaku.h"
 #include "store/Number.h"
@@ -17,6 +18,10 @@ TPrintKind Print_Kind() {
 int TPrintDate::YearValue() const { return Num_ReadInt(Year); }
 int TPrintDate::MonthValue() const { return Num_ReadInt(Month); }
 int TPrintDate::DayValue() const { return Num_ReadInt(Day); }
+const char* TPrintDate::EraName(const char* typedEra) const {
+    return TodayYear ? Print_EraName(TodayYear, MonthValue()) : typedEra;
+}
+const char* TPrintDate::EraName() const { return EraName(Print_TypedEraName(YearValue(), MonthValue())); }
 
 void Print_Keisyou(char out[7]) {
     const std::string shown = Denpyou_KeisyouShown();

@@ -18,9 +18,22 @@ TPrintKind Print_Kind();
 // characters, or two blanks.
 struct TPrintDate {
     char Year[3], Month[3], Day[3];  // era year, month, day
+    // While the year shows the era year of the today the preview set it to
+    // (not typed over), today's Western year; else 0, and the year reads as
+    // typed. A year only shown is never read back from its era year: from
+    // 2045 on, Reiwa 27 and above, it would read as Heisei.
+    int TodayYear = 0;
     int YearValue() const;
     int MonthValue() const;
     int DayValue() const;
+    // The Western year: today's while the year shows it, else typed, the
+    // year its typed era year reads as.
+    int WesternYear(int typed) const { return TodayYear ? TodayYear : typed; }
+    // The era the date is in: today's year's by the month while the year
+    // shows it, else typedEra, the era its typed year reads in
+    // (Print_TypedEraName where none is given).
+    const char* EraName(const char* typedEra) const;
+    const char* EraName() const;
 };
 
 // The preview as a print takes it: what it gathered, and its era label of

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "print/PrintText.h"
 #include "print/preview/PrintView.h"
 #include "print/preview/PrintViewHandlers.h"
 #include "store/Jisya.h"
@@ -25,14 +26,29 @@ int DateValue(TPrintDatePart part) {
 // The date the print date was last set to as today's (era year, month,
 // day): while the edits read so, no other date has been typed over it.
 int Date_Today[3] = {};
+int Date_TodayYear = 0;  // its Western year
+
+// The Western year a year edit showing y in month m stands for when y is
+// the era year of the today the date was set to (by that month, as the
+// year shows it); else 0: a year typed over, read as typed.
+int TodayYearShown(int y, int m) {
+    return Date_TodayYear != 0 && y != 0 && y == Wareki_Year(Date_TodayYear, m) ? Date_TodayYear : 0;
+}
+
+// The era to show: today's year's while the year shows it, else typedEra.
+const char* ShownEra(const char* typedEra) { return PrintView_ReadDate().EraName(typedEra); }
 
 // The era of a typed era year: "平成" for 27 to 31, else "令和".
 const char* EraOfTyped(int y) { return y >= 27 && y <= 31 ? "平成" : "令和"; }
 
 // The year and month decide together: Heisei 31 from May is Reiwa 1,
 // Reiwa 1 before May is Heisei 31, and a year above 31 counts on from
-// Heisei into Reiwa.
+// Heisei into Reiwa. A year showing today's stays, in today's era.
 void EraStep(int y, int m) {
+    if (const int today = TodayYearShown(y, m)) {
+        PrintView_ShowDateEra(Print_EraName(today, m));
+        return;
+    }
     TEdit* year = DateEdit(PrintDate_Year);
     const char* era = "令和";
     std::string shown;  // empty: the year edit stays as it is
@@ -76,7 +92,7 @@ void PrintView_Tab(const TControl* from, bool back) {
 }
 
 void PrintView_DateEntered(const TEditCell& cell) {
-    if (cell.Index == PrintDate_Month) PrintView_ShowDateEra(EraOfTyped(DateValue(PrintDate_Year)));
+    if (cell.Index == PrintDate_Month) PrintView_ShowDateEra(ShownEra(EraOfTyped(DateValue(PrintDate_Year))));
 }
 
 // The year and the month step the era.
@@ -90,7 +106,7 @@ void PrintView_DateCommitted(const TEditCell& cell, const char* text) {
 
 // Leaving the year, its era follows the year alone.
 void PrintView_DateLeft(const TEditCell& cell, bool, TFieldWrite) {
-    if (cell.Index == PrintDate_Year) PrintView_ShowDateEra(DateValue(PrintDate_Year) < 27 ? "令和" : "平成");
+    if (cell.Index == PrintDate_Year) PrintView_ShowDateEra(ShownEra(DateValue(PrintDate_Year) < 27 ? "令和" : "平成"));
 }
 
 // Return in the day: the box, which is there only beside the creation date;
@@ -113,6 +129,7 @@ void PrintView_ShowToday() {
         if (TEdit* e = DateEdit(p.Part)) e->SetText(p.Text);
         Date_Today[p.Part] = p.Value;
     }
+    Date_TodayYear = Today_Year;
 }
 
 void PrintView_FollowToday() {
@@ -131,6 +148,7 @@ TPrintDate PrintView_ReadDate() {
     ReadDatePart(PrintDate_Year, date.Year);
     ReadDatePart(PrintDate_Month, date.Month);
     ReadDatePart(PrintDate_Day, date.Day);
+    date.TodayYear = TodayYearShown(DateValue(PrintDate_Year), DateValue(PrintDate_Month));
     return date;
 }
 

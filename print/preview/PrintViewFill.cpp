@@ -220,7 +220,7 @@ void PrintView_Open() {
 void PrintView_ShowMeisai(int top) {
     const TEdit* yearEdit = Ui_Edit("Edit_PanelPrintView_Year");
     const int year = yearEdit ? Num_ReadDatePart(yearEdit->Text().c_str()) : 0;
-    PrintView_ShowDateEra(year >= 27 && year <= 31 ? "平成" : "令和");
+    PrintView_ShowDateEra(PrintView_ReadDate().EraName(year >= 27 && year <= 31 ? "平成" : "令和"));
     const bool prices = Print_Kind() != PrintKind_Irai;
     for (int row = 1; row <= PrintView_Rows; ++row) {
         const int line = top + row - 1;

@@ -1,7 +1,10 @@
 // The print preview filled from the document, the customer file and the
 // own-company record; a print that fails at the printer; the settings it
 // shows at start-up.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -317,6 +320,88 @@ TEST_F(PrintViewTest, F3ResetsThePriceCaptionsWhateverFollows) {
     EXPECT_EQ(Caption("Label185"), "金額");
     EXPECT_FALSE(Visible("Label_Prn_Bikou"));
 }
+
+// The print date the preview sets, today's, stands for today's year however
+// its year is shown: from 2045 on its era year (Reiwa 27 and above) would
+// read as Heisei, 30 years early. Opened, walked to the day by Tab,
+// Shift+Tab or Return (committing what it leaves), printed as an invoice
+// (from the day, the print's own era stays on the label): the preview shows
+// today's era all along, the page prints it and the invoice stores today's
+// year; an estimate stores no issue date. A year typed over reads as typed
+// years read (28: Heisei 28).
+struct TTodayCase {
+    const char* What;
+    TDateTime Today;
+    const char* Typed;  // over the year; nullptr: none
+    const char *Year, *Era, *Stored, *Printed;
+};
+void PrintTo(const TTodayCase& c, std::ostream* os) { *os << c.What; }
+
+class PrintDateTodayTest : public PrintViewTest, public ::testing::WithParamInterface<TTodayCase> {
+protected:
+    std::string Stored(int record, int field) {
+        const auto at = static_cast<std::int64_t>(record - 1) * Denpyou_RecLen + Denpyou_FieldOffset[static_cast<size_t>(field)];
+        return Session.ReadFileAt("Data\\Denpyou.620", at, Denpyou_FieldWidth[field]).value_or("<none>");
+    }
+};
+
+TEST_P(PrintDateTodayTest, ShowsPrintsAndStoresTodaysYear) {
+    const TTodayCase& c = GetParam();
+    Session.SetToday(c.Today);
+    Start();
+    SetOwn(JisyaField_BikouPrint, " ");  // no no-date box after the day
+    const struct {
+        const char* what;
+        Word key;
+        bool shift;
+        int count;
+        const char* kind = "RadioButton_Seikyuu";
+    } walks[] = {{"opened", 0, false, 0},
+                 {"Tab to the day", vk::Tab, false, 2},
+                 {"Shift+Tab to the day", vk::Tab, true, 1},
+                 {"Return to the day", vk::Return, false, 2},
+                 {"Tab to the day, an estimate", vk::Tab, false, 2, "RadioButton_Mitumori"}};
+    auto yearShown = [&] {
+        const std::string text = Caption("Edit_PanelPrintView_Year");
+        return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    };
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.what);
+        SetField(DenpyouField_KokyakuName_1, "山田電気");
+        CheckKind(walk.kind);
+        Describe(1);
+        Open();
+        if (c.Typed) {
+            Session.Key(vk::Back, {}, 2);
+            Session.Type(c.Typed);
+        } else {
+            EXPECT_EQ(Caption("Label_PrintView_PrintWareki"), c.Era);
+        }
+        for (int k = 0; k < walk.count; ++k) {
+            Session.Key(walk.key, {.Shift = walk.shift});
+            EXPECT_EQ(Caption("Label_PrintView_PrintWareki"), c.Era) << "key " << k + 1;
+        }
+        ASSERT_EQ(Session.FocusedName(), walk.count ? "Edit_PanelPrintView_Day" : "Edit_PanelPrintView_Year");
+        EXPECT_EQ(yearShown(), c.Year);
+        const int count = Denpyou_Count;
+        ASSERT_TRUE(Session.Click("Label_PanelPrintView_F1"));
+        ASSERT_EQ(Denpyou_Count, count + 1);
+        EXPECT_EQ(Caption("Label_PrintView_PrintWareki"), c.Era);
+        const bool invoice = std::string(walk.kind) == "RadioButton_Seikyuu";
+        EXPECT_EQ(Stored(Denpyou_Count, DenpyouField_SeikyuuYear), invoice ? c.Stored : "    ");
+        EXPECT_EQ(TextAt(1, 144, 15), c.Printed);
+        ASSERT_TRUE(Session.Click("Label_PanelPrintView_F9"));
+    }
+}
+
+const TTodayCase Today_Cases[] = {
+    {"Reiwa27", {2045, 6, 1, 9, 0, 0}, nullptr, "27", "令和", "2045", "令和 27年  6月  1日"},
+    {"Reiwa49", {2067, 1, 20, 9, 0, 0}, nullptr, "49", "令和", "2067", "令和 49年  1月 20日"},
+    {"Heisei28TypedIn2045", {2045, 6, 1, 9, 0, 0}, "28", "28", "平成", "2016", "平成 28年  6月  1日"},
+    {"Reiwa8", {2026, 12, 13, 9, 0, 0}, nullptr, "8", "令和", "2026", "令和  8年 12月 13日"},
+};
+INSTANTIATE_TEST_SUITE_P(Todays, PrintDateTodayTest, ::testing::ValuesIn(Today_Cases),
+                         [](const auto& info) { return std::string(info.param.What); });
 
 // Start-up shows the stored margins, captions and no-date box without
 // writing the own-company record.

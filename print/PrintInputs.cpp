@@ -19,7 +19,7 @@ int TPrintDate::YearValue() const { return Num_ReadInt(Year); }
 int TPrintDate::MonthValue() const { return Num_ReadInt(Month); }
 int TPrintDate::DayValue() const { return Num_ReadInt(Day); }
 const char* TPrintDate::EraName(const char* typedEra) const {
-    return TodayYear ? Print_EraName(TodayYear, MonthValue()) : typedEra;
+    return HeldYear ? Print_EraName(HeldYear, MonthValue()) : typedEra;
 }
 const char* TPrintDate::EraName() const { return EraName(Print_TypedEraName(YearValue(), MonthValue())); }
 

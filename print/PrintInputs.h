@@ -18,18 +18,19 @@ TPrintKind Print_Kind();
 // characters, or two blanks.
 struct TPrintDate {
     char Year[3], Month[3], Day[3];  // era year, month, day
-    // While the year shows the era year of the today the preview set it to
-    // (not typed over), today's Western year; else 0, and the year reads as
-    // typed. A year only shown is never read back from its era year: from
-    // 2045 on, Reiwa 27 and above, it would read as Heisei.
-    int TodayYear = 0;
+    // While the year shows the era year of the year the preview last put
+    // there (today's, or one a typed year above 31 counted on into), that
+    // Western year; else 0, and the year reads as typed. A year only shown
+    // is never read back from its era year: Reiwa 27 and above (from 2045
+    // on) would read as Heisei.
+    int HeldYear = 0;
     int YearValue() const;
     int MonthValue() const;
     int DayValue() const;
-    // The Western year: today's while the year shows it, else typed, the
-    // year its typed era year reads as.
-    int WesternYear(int typed) const { return TodayYear ? TodayYear : typed; }
-    // The era the date is in: today's year's by the month while the year
+    // The Western year: the held one while the year shows it, else typed,
+    // the year its typed era year reads as.
+    int WesternYear(int typed) const { return HeldYear ? HeldYear : typed; }
+    // The era the date is in: the held year's by the month while the year
     // shows it, else typedEra, the era its typed year reads in
     // (Print_TypedEraName where none is given).
     const char* EraName(const char* typedEra) const;

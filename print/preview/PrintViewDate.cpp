@@ -26,13 +26,16 @@ int DateValue(TPrintDatePart part) {
 // The date the print date was last set to as today's (era year, month,
 // day): while the edits read so, no other date has been typed over it.
 int Date_Today[3] = {};
-int Date_TodayYear = 0;  // its Western year
+// The Western year the program last showed in the year edit: today's, or
+// the one a year typed above 31 counts on into (57: Heisei 57, shown as
+// Reiwa 27, 2045).
+int Date_HeldYear = 0;
 
 // The Western year a year edit showing y in month m stands for when y is
-// the era year of the today the date was set to (by that month, as the
-// year shows it); else 0: a year typed over, read as typed.
-int TodayYearShown(int y, int m) {
-    return Date_TodayYear != 0 && y != 0 && y == Wareki_Year(Date_TodayYear, m) ? Date_TodayYear : 0;
+// the era year of the year the program last showed there (by that month,
+// as the year shows it); else 0: a year typed over, read as typed.
+int HeldYearShown(int y, int m) {
+    return Date_HeldYear != 0 && y != 0 && y == Wareki_Year(Date_HeldYear, m) ? Date_HeldYear : 0;
 }
 
 // The era to show: today's year's while the year shows it, else typedEra.
@@ -43,10 +46,12 @@ const char* EraOfTyped(int y) { return y >= 27 && y <= 31 ? "平成" : "令和";
 
 // The year and month decide together: Heisei 31 from May is Reiwa 1,
 // Reiwa 1 before May is Heisei 31, and a year above 31 counts on from
-// Heisei into Reiwa. A year showing today's stays, in today's era.
+// Heisei into Reiwa, the year it stands for held (else shown as Reiwa 27
+// and above it would read back as Heisei). A year showing the one held
+// stays, in its era.
 void EraStep(int y, int m) {
-    if (const int today = TodayYearShown(y, m)) {
-        PrintView_ShowDateEra(Print_EraName(today, m));
+    if (const int held = HeldYearShown(y, m)) {
+        PrintView_ShowDateEra(Print_EraName(held, m));
         return;
     }
     TEdit* year = DateEdit(PrintDate_Year);
@@ -62,6 +67,7 @@ void EraStep(int y, int m) {
         shown = "  ";
     } else if (y >= 32 && y <= 99) {
         shown = Num_FormatInt(y - 30, 2);
+        Date_HeldYear = 1988 + y;
     } else if (y >= 27 && y <= 30) {
         era = "平成";
     }
@@ -129,7 +135,7 @@ void PrintView_ShowToday() {
         if (TEdit* e = DateEdit(p.Part)) e->SetText(p.Text);
         Date_Today[p.Part] = p.Value;
     }
-    Date_TodayYear = Today_Year;
+    Date_HeldYear = Today_Year;
 }
 
 void PrintView_FollowToday() {
@@ -148,7 +154,7 @@ TPrintDate PrintView_ReadDate() {
     ReadDatePart(PrintDate_Year, date.Year);
     ReadDatePart(PrintDate_Month, date.Month);
     ReadDatePart(PrintDate_Day, date.Day);
-    date.TodayYear = TodayYearShown(DateValue(PrintDate_Year), DateValue(PrintDate_Month));
+    date.HeldYear = HeldYearShown(DateValue(PrintDate_Year), DateValue(PrintDate_Month));
     return date;
 }
 

@@ -32,6 +32,11 @@ protected:
     }
     std::string Caption(const std::string& name) { return Session.TextOf(name).value_or("<none>"); }
     bool Visible(const std::string& name) { return Session.Control(name)->Visible(); }
+    // Field field of stored document record, as the file holds it.
+    std::string Stored(int record, int field) {
+        const auto at = static_cast<std::int64_t>(record - 1) * Denpyou_RecLen + Denpyou_FieldOffset[static_cast<size_t>(field)];
+        return Session.ReadFileAt("Data\\Denpyou.620", at, Denpyou_FieldWidth[field]).value_or("<none>");
+    }
 };
 
 // The address of the customer with the document's names; a name no customer
@@ -337,13 +342,7 @@ struct TTodayCase {
 };
 void PrintTo(const TTodayCase& c, std::ostream* os) { *os << c.What; }
 
-class PrintDateTodayTest : public PrintViewTest, public ::testing::WithParamInterface<TTodayCase> {
-protected:
-    std::string Stored(int record, int field) {
-        const auto at = static_cast<std::int64_t>(record - 1) * Denpyou_RecLen + Denpyou_FieldOffset[static_cast<size_t>(field)];
-        return Session.ReadFileAt("Data\\Denpyou.620", at, Denpyou_FieldWidth[field]).value_or("<none>");
-    }
-};
+class PrintDateTodayTest : public PrintViewTest, public ::testing::WithParamInterface<TTodayCase> {};
 
 TEST_P(PrintDateTodayTest, ShowsPrintsAndStoresTodaysYear) {
     const TTodayCase& c = GetParam();
@@ -402,6 +401,32 @@ const TTodayCase Today_Cases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Todays, PrintDateTodayTest, ::testing::ValuesIn(Today_Cases),
                          [](const auto& info) { return std::string(info.param.What); });
+
+// A year typed above 31 counts on from Heisei into Reiwa as it is left (57:
+// Heisei 57, 2045, shown as Reiwa 27); the year it stands for is held, so
+// the print does not read the 27 shown back as Heisei 27 (2015): the invoice
+// stores 2045 and the preview and the page show 令和.
+TEST_F(PrintViewTest, AYearCountedOnIntoReiwaIsPrintedAndStoredAsShown) {
+    Session.SetToday({2026, 12, 13, 9, 0, 0});
+    Start();
+    SetOwn(JisyaField_BikouPrint, " ");  // no no-date box after the day
+    SetField(DenpyouField_KokyakuName_1, "山田電気");
+    CheckKind("RadioButton_Seikyuu");
+    Describe(1);
+    Open();
+    Session.Key(vk::Back, {}, 2);
+    Session.Type("57");
+    Session.Key(vk::Tab, {}, 2);
+    ASSERT_EQ(Session.FocusedName(), "Edit_PanelPrintView_Day");
+    EXPECT_EQ(Caption("Edit_PanelPrintView_Year"), "27");
+    EXPECT_EQ(Caption("Label_PrintView_PrintWareki"), "令和");
+    const int count = Denpyou_Count;
+    ASSERT_TRUE(Session.Click("Label_PanelPrintView_F1"));
+    ASSERT_EQ(Denpyou_Count, count + 1);
+    EXPECT_EQ(Caption("Label_PrintView_PrintWareki"), "令和");
+    EXPECT_EQ(Stored(Denpyou_Count, DenpyouField_SeikyuuYear), "2045");
+    EXPECT_EQ(TextAt(1, 144, 15), "令和 27年 12月 13日");
+}
 
 // Start-up shows the stored margins, captions and no-date box without
 // writing the own-company record.

@@ -8,6 +8,7 @@
 #include "store/Number.h"
 #include "store/Denpyou.h"
 #include "store/Jisya.h"
+#include "store/Str.h"
 
 int Round_Mode = 0;
 TDenpyouView Denpyou_View;
@@ -78,14 +79,6 @@ void ShowTotal(const std::string& text) {
     if (Denpyou_View.Total) Denpyou_View.Total(text);
 }
 
-// The text without leading and trailing blanks and line feeds.
-std::string Bare(const char* text) {
-    std::string s = text;
-    const size_t first = s.find_first_not_of(" \n");
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(" \n") - first + 1);
-}
-
 // The subtotal and total passes: line kind target sums the item and tax
 // lines since the previous such line that was written; tax lines right after
 // a written line, before the next item, are not counted.
@@ -121,7 +114,7 @@ std::string Denpyou_PriceText(double price, int decimals, bool left, const char*
     // no room for (" 3000.021" as 3000 or 3000.0), a whole number too large.
     // The text itself then, as the field holds it.
     if (source && Num_ReadReal(shown.c_str()) != price) {
-        const std::string own = Bare(source);
+        const std::string own = Str_Bare(source);
         const size_t width = PriceWidth;
         if (!own.empty() && own.size() <= width)
             return left ? own + std::string(width - own.size(), ' ') : std::string(width - own.size(), ' ') + own;

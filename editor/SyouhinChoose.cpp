@@ -13,6 +13,7 @@
 #include "editor/Grid.h"
 #include "masters/categories/HinsyuChoose.h"
 #include "store/Hinsyu.h"
+#include "store/Str.h"
 #include "ui/CommandBar.h"
 #include "ui/Commands.h"
 #include "ui/Focus.h"
@@ -90,7 +91,9 @@ const THinsyuChooseHost Hinsyu_Host{
 };
 
 // The words the cursor's description showed when the chooser last stood on
-// it; none once a special line was written into the line.
+// it, without the blank fill around them (a focused cell shows its field
+// bare, one that lost the focus filled out); none once a special line was
+// written into the line.
 std::optional<std::string> Noted;
 
 // A new window: the first category, no hit.
@@ -101,14 +104,6 @@ void SyouhinChoose_Reset() {
     SyouhinChoose_Row = 0;
     std::fill(std::begin(SyouhinChoose_Hits), std::end(SyouhinChoose_Hits), 0);
     Noted.reset();
-}
-
-// The words a cell shows, without the blank fill around them: a cell that
-// has the focus shows its field bare, one that lost it shows it filled out.
-std::string Words(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \n") - first + 1);
 }
 
 const TEdit* CursorCell() { return Grid_Edit(GridColumn_Syousai, Denpyou_CurRow); }
@@ -236,14 +231,14 @@ void SyouhinChoose_HinsyuChange() {
 
 void SyouhinChoose_NoteCell() {
     const TEdit* cell = CursorCell();
-    Noted = cell ? std::optional(Words(cell->Text())) : std::nullopt;
+    Noted = cell ? std::optional(Str_Bare(cell->Text())) : std::nullopt;
 }
 
 void SyouhinChoose_LineWritten() { Noted.reset(); }
 
 bool SyouhinChoose_CellWritten() {
     const TEdit* cell = CursorCell();
-    return cell && (!Noted || Words(cell->Text()) != *Noted);
+    return cell && (!Noted || Str_Bare(cell->Text()) != *Noted);
 }
 
 void SyouhinChoose_Register() {

@@ -90,6 +90,12 @@ void Str_Trim(char* source, char* destination, int width) {
     destination[len] = '\0';
 }
 
+std::string Str_Bare(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \n") - first + 1);
+}
+
 int Str_ToInt(const char* text, int n) {
     int i = 0;
     auto more = [&] { return (n < 0 || i < n) && text[i] != '\0'; };

@@ -14,6 +14,9 @@ void Str_Pad(const char* source, char* destination, int width, int right);
 // source is rewritten with its left-trimmed text (callers pass buffers they
 // own, never a stored field string). Never writes beyond destination[width].
 void Str_Trim(char* source, char* destination, int width);
+// The text without leading and trailing blanks and line feeds: the words a
+// field holds without its fill.
+std::string Str_Bare(const std::string& text);
 // The integer value of a decimal text as the C library's atoi reads it
 // (leading white space, a sign, digits up to the first other byte), looking
 // at no more than n bytes when n >= 0; 0 when there is no number. Values

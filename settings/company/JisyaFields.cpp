@@ -11,6 +11,7 @@
 #include "settings/company/JisyaScreen.h"
 #include "store/Denpyou.h"
 #include "store/Number.h"
+#include "store/Str.h"
 #include "ui/Message.h"
 #include "ui/Ui.h"
 
@@ -53,14 +54,9 @@ std::string LastNoShown() {
     std::int64_t no = 0;
     const bool read = Denpyou_ReadLastNo(field, no);
     if (!Denpyou_LastNoKnown || (read && no == Denpyou_LastNo) ||
-        (!read && Denpyou_LastNo == 0 && std::string(field).find_first_not_of(' ') == std::string::npos))
+        (!read && Denpyou_LastNo == 0 && Str_Bare(field).empty()))
         return field;
     return Num_FormatInt(Denpyou_LastNo, LastNo_Width);
-}
-
-std::string Bare(const std::string& text) {
-    const size_t from = text.find_first_not_of(' ');
-    return from == std::string::npos ? std::string() : text.substr(from, text.find_last_not_of(' ') + 1 - from);
 }
 
 }  // namespace
@@ -86,7 +82,7 @@ bool Jisya_FieldCheck(const TEditCell& cell, const std::string& typed, std::stri
     // Passed through as it showed (blank while no number is given): it
     // holds that already.
     const std::string shown = LastNoShown();
-    if (Bare(typed) == Bare(shown)) {
+    if (Str_Bare(typed) == Str_Bare(shown)) {
         text = shown;
         return true;
     }
